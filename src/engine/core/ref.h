@@ -1,0 +1,42 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+
+#include "engine/core/check.h"
+#include "engine/core/entity.h"
+
+namespace coilrun {
+
+/// A reference that reads as empty once its target is destroyed. It converts to and from a pointer, and
+/// follows the copy when it is cloned together with its target.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) : handle(target ? target->GetHandle() : Handle{}) {}
+    Ref(T& target) : handle(target.GetHandle()) {}
+    template <class Derived>
+    Ref(const Ref<Derived>& other) requires std::convertible_to<Derived*, T*> : Ref(other.Get()) {}
+
+    Ref(const Ref& other) : handle(Entity::FollowClone(other.handle)) {}
+    Ref(Ref&&) noexcept = default;
+    Ref& operator=(const Ref&) = default;
+    Ref& operator=(Ref&&) noexcept = default;
+    ~Ref() = default;
+
+    T* Get() const { return static_cast<T*>(Entity::Find(handle)); }
+    operator T*() const { return Get(); }
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        T* target = Get();
+        Check(target != nullptr, "an empty reference was used");
+        return *target;
+    }
+
+private:
+    Handle handle;
+};
+
+}  // namespace coilrun

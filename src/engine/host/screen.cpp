@@ -1,0 +1,40 @@
+#include "engine/host/screen.h"
+
+#include "engine/core/launch_state.h"
+#include "engine/host/host.h"
+
+namespace coilrun {
+namespace {
+
+struct Resolution {
+    Vec2 scale{1};
+};
+
+LaunchState<Resolution> resolution;
+
+}  // namespace
+
+Vec2 Screen::Size() {
+    return glm::round(Vec2(Host::Current().GetDisplay().size) * resolution->scale);
+}
+
+Rect Screen::SafeArea() {
+    const Rect area = Host::Current().GetDisplay().safeArea;
+    return Rect::Between(area.Min() * resolution->scale, area.Max() * resolution->scale);
+}
+
+float Screen::DotsPerInch() {
+    return Host::Current().GetDisplay().dotsPerInch * resolution->scale.x;
+}
+
+void Screen::SetResolution(int width, int height) {
+    const Vec2 display = Host::Current().GetDisplay().size;
+    if (width > 0 && height > 0 && display.x > 0 && display.y > 0)
+        resolution->scale = Vec2(width, height) / display;
+}
+
+Vec2 Screen::ResolutionScale() {
+    return resolution->scale;
+}
+
+}  // namespace coilrun

@@ -1,0 +1,73 @@
+#include "engine/runtime.h"
+
+#include "engine/core/launch_state.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/host/application.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+
+namespace coilrun {
+namespace {
+
+void RunFixedStep(Scene& scene) {
+    FrameClock::SetInFixedStep(true);
+    scene.RunFixedSteps();
+    scene.Tasks().AdvanceFixedStep();
+    FrameClock::SetInFixedStep(false);
+}
+
+void RunScene(Scene& scene, int fixedSteps) {
+    scene.RunStarts();
+    for (int step = 0; step < fixedSteps; ++step) RunFixedStep(scene);
+    scene.RunUpdates();
+    scene.Tasks().AdvanceFrame();
+    scene.RunLateUpdates();
+    scene.RunOverlays();
+    scene.EndFrame();
+}
+
+}  // namespace
+
+Runtime::Binding::Binding(Host& host) {
+    Host::SetCurrent(&host);
+    Log::SetSink([&host](LogLevel level, std::string_view line) { host.WriteLog(level, line); });
+}
+
+Runtime::Binding::~Binding() {
+    LaunchStateBase::ResetAll();
+    Host::SetCurrent(nullptr);
+}
+
+Runtime::Runtime(Host& host) : host(host), binding(host), launchedAt(host.SteadySeconds()) {
+    Random::SeedAll(host.RandomSeed());
+    OpenStore();
+    Scene::Overlay().Wake();
+}
+
+Runtime::~Runtime() {
+    Application::onQuit.Raise();
+    Scene::Main().Clear();
+    Scene::Overlay().Clear();
+    Preferences::Commit();
+}
+
+void Runtime::Frame() {
+    FrameClock::BeginFrame(host.SteadySeconds() - launchedAt);
+    Input::BeginFrame();
+    RunScene(Scene::Overlay(), 0);
+    if (!Application::IsSuspended()) RunScene(Scene::Main(), FrameClock::RunGameTime());
+    Preferences::Commit();
+}
+
+void Runtime::OpenStore() {
+    try {
+        Preferences::Open(host.DataFolder());
+    } catch (const StoreError& error) {
+        if (error.cause == StoreError::Cause::InUse) throw;
+        host.ShowMessage(fmt::format("Your progress will not be saved: {}.", error.what()));
+    }
+}
+
+}  // namespace coilrun

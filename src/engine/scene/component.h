@@ -1,0 +1,126 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/callback.h"
+#include "engine/core/ref.h"
+#include "engine/scene/scheduler.h"
+
+namespace coilrun {
+
+class Component;
+class SceneObject;
+
+/// What the runtime knows about a component class, worked out when the class is first added to an object.
+struct ComponentType {
+    bool hasFixedStep = false;
+    bool hasUpdate = false;
+    bool hasLateUpdate = false;
+    /// Null for a class that cannot be copied.
+    std::unique_ptr<Component> (*copy)(const Component&) = nullptr;
+
+    template <class T>
+    static const ComponentType& Of();
+};
+
+/// One behaviour of a scene object. It wakes the first time its object is active, is enabled right after, and
+/// starts before its first step. Within a stage, components run by order band and then in creation order.
+class Component : public Entity {
+public:
+    Component() = default;
+    /// A copy keeps the enabled flag and begins its own life asleep.
+    Component(const Component& original) : Entity(original), enabled(original.enabled) {}
+
+    SceneObject& Object() const { return *object; }
+    /// The object's name and the component's class, for log lines.
+    std::string Describe() const;
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    /// True from `OnEnable` until `OnDisable`.
+    bool IsActiveAndEnabled() const { return running; }
+
+    /// Removes this component from its object at the end of the frame.
+    void Destroy();
+    void DestroyNow();
+
+    /// Runs the routine up to its first wait. It ends when the object is deactivated or destroyed.
+    TaskId StartRoutine(Routine routine);
+    void StopAllRoutines();
+    /// A delayed call ends only with the component: it is made even while the object is inactive.
+    TaskId CallAfter(Wait wait, Callback<> call);
+    /// Stops a routine or drops a delayed call.
+    void Cancel(TaskId task);
+    bool IsPending(TaskId task) const;
+
+    // The runtime calls these. Only a class that overrides a per-frame hook is visited for it.
+    virtual void Wake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedStep() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    /// Only for a component that has woken.
+    virtual void OnDestroy() {}
+    /// Draws debug lines, each frame while the scene is being edited.
+    virtual void DrawOverlay() {}
+
+    /// From -32768 to 32767; lower bands run first.
+    virtual int OrderBand() const { return 0; }
+    virtual bool RunsWhileEditing() const { return false; }
+
+    /// The order band and the creation order as one number.
+    std::uint64_t RunOrder() const { return runOrder; }
+
+protected:
+    /// One of this component's methods as a callback that does nothing once the component is gone.
+    template <class Self, class... Args>
+    Callback<Args...> Bind(void (Self::*method)(Args...)) {
+        return {static_cast<Self*>(this), method};
+    }
+
+private:
+    friend class Scene;
+    friend class SceneObject;
+
+    /// Wakes, enables or disables the component, whichever its flags and its object's now call for.
+    void Refresh();
+    void End();
+
+    SceneObject* object = nullptr;
+    const ComponentType* type = nullptr;
+    std::uint64_t runOrder = 0;
+    bool enabled = true;
+    bool woken = false;
+    bool running = false;
+    bool begun = false;
+    bool ending = false;
+    bool ownsRoutines = false;
+};
+
+template <class T>
+const ComponentType& ComponentType::Of() {
+    // A hook that T does not override still names Component's own; a private override fails the test too.
+    using Inherited = void (Component::*)();
+    static const ComponentType type = [] {
+        ComponentType found;
+        // clang-format off
+        found.hasFixedStep = !requires { { &T::FixedStep } -> std::same_as<Inherited>; };
+        found.hasUpdate = !requires { { &T::Update } -> std::same_as<Inherited>; };
+        found.hasLateUpdate = !requires { { &T::LateUpdate } -> std::same_as<Inherited>; };
+        // clang-format on
+        if constexpr (std::is_copy_constructible_v<T>) {
+            found.copy = [](const Component& original) {
+                return std::unique_ptr<Component>(new T(static_cast<const T&>(original)));
+            };
+        }
+        return found;
+    }();
+    return type;
+}
+
+}  // namespace coilrun

@@ -1,0 +1,135 @@
+#include "engine/storage/preference_file.h"
+
+#include <cfloat>
+#include <cmath>
+#include <utility>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+namespace coilrun {
+namespace {
+
+using Cause = StoreError::Cause;
+
+Cause CauseOf(int code) {
+    switch (code) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return Cause::InUse;
+        // Our statements are fixed, so a plain error means that the table is not the one we made.
+        case SQLITE_ERROR:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return Cause::Damaged;
+        default: return Cause::Unwritable;
+    }
+}
+
+int Checked(sqlite3* database, int code) {
+    if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
+    throw StoreError(CauseOf(code), sqlite3_errmsg(database));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : database(database) {
+        Checked(database, sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement); }
+
+    bool NextRow() { return Checked(database, sqlite3_step(statement)) == SQLITE_ROW; }
+
+    void Bind(int slot, int value) { sqlite3_bind_int(statement, slot, value); }
+    void Bind(int slot, float value) { sqlite3_bind_double(statement, slot, value); }
+    void Bind(int slot, const std::string& value) {
+        sqlite3_bind_text64(statement, slot, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    std::string Text(int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+    }
+
+    /// Nothing for a value that the store could not have written.
+    std::optional<PreferenceValue> Value(int column) {
+        const int type = sqlite3_column_type(statement, column);
+        if (type == SQLITE_TEXT) return Text(column);
+        if (type == SQLITE_INTEGER) {
+            const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+            if (std::in_range<int>(value)) return static_cast<int>(value);
+        } else if (type == SQLITE_FLOAT) {
+            const double value = sqlite3_column_double(statement, column);
+            if (std::abs(value) <= FLT_MAX) return static_cast<float>(value);
+        }
+        return std::nullopt;
+    }
+
+private:
+    sqlite3* database;
+    sqlite3_stmt* statement = nullptr;
+};
+
+void WriteKey(sqlite3* database, const PreferenceMap& values, const std::string& key) {
+    const auto entry = values.find(key);
+    const bool present = entry != values.end();
+    Statement statement(database, present ? "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)"
+                                          : "DELETE FROM preferences WHERE key = ?");
+    statement.Bind(1, key);
+    if (present) std::visit([&](const auto& value) { statement.Bind(2, value); }, entry->second);
+    statement.NextRow();
+}
+
+}  // namespace
+
+PreferenceFile::PreferenceFile(const std::filesystem::path& path) : database(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open(path.c_str(), &opened);
+    database.reset(opened);
+    Checked(opened, code);
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
+
+    // A file that lacks its last bytes opens and reads without complaint; only this check notices.
+    if (Statement check(opened, "PRAGMA quick_check"); !check.NextRow() || check.Text(0) != "ok") {
+        throw StoreError(Cause::Damaged, check.Text(0));
+    }
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    Execute("BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value); COMMIT");
+}
+
+PreferenceMap PreferenceFile::ReadAll() {
+    PreferenceMap values;
+    for (Statement rows(database.get(), "SELECT key, value FROM preferences"); rows.NextRow();) {
+        if (auto value = rows.Value(1)) values.emplace(rows.Text(0), std::move(*value));
+    }
+    return values;
+}
+
+void PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& changed) {
+    try {
+        Execute("BEGIN");
+        for (const std::string& key : changed) WriteKey(database.get(), values, key);
+        Execute("COMMIT");
+    } catch (const StoreError&) {
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::filesystem::path PreferenceFile::SetAside(const std::filesystem::path& path) {
+    std::error_code error;
+    std::string target;
+    for (int number = 1; target.empty() || std::filesystem::exists(target, error); ++number) {
+        target = fmt::format("{}.damaged-{}", path.string(), number);
+    }
+    std::filesystem::rename(path.string() + "-wal", target + "-wal", error);
+    std::filesystem::rename(path, target, error);
+    if (error) throw StoreError(Cause::Unwritable, error.message());
+    return target;
+}
+
+void PreferenceFile::Execute(const char* sql) {
+    Checked(database.get(), sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr));
+}
+
+}  // namespace coilrun

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace coilrun {
+
+using PreferenceValue = std::variant<int, float, std::string>;
+using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
+using PreferenceKeys = std::set<std::string, std::less<>>;
+
+struct StoreError : std::runtime_error {
+    enum class Cause { InUse, Damaged, Unwritable };
+
+    StoreError(Cause cause, const std::string& reason) : std::runtime_error(reason), cause(cause) {}
+    Cause cause;
+};
+
+/// The SQLite file behind the preference store, locked for as long as it is open. Failures throw
+/// `StoreError`.
+class PreferenceFile {
+public:
+    explicit PreferenceFile(const std::filesystem::path& path);
+
+    PreferenceMap ReadAll();
+    /// Writes the changed keys in one transaction. A key that `values` lacks is deleted.
+    void Write(const PreferenceMap& values, const PreferenceKeys& changed);
+
+    /// Renames a damaged file and its journal to a name that is still free, and answers that name.
+    static std::filesystem::path SetAside(const std::filesystem::path& path);
+
+private:
+    void Execute(const char* sql);
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+};
+
+}  // namespace coilrun

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/preference_file.h"
+
+namespace coilrun {
+
+/// The player's saved progress, from any thread. Whatever changed in a frame is written at its end, whole or
+/// not at all. A value of another type than the one asked for reads as absent.
+class Preferences {
+public:
+    static constexpr std::string_view fileName = "progress.db";
+
+    static int GetInt(std::string_view key, int absent = 0);
+    static float GetFloat(std::string_view key, float absent = 0);
+    static std::string GetString(std::string_view key, std::string_view absent = {});
+    static bool HasKey(std::string_view key);
+    /// Whether the key holds a value of that type.
+    static bool HasInt(std::string_view key);
+    static PreferenceMap All();
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void DeleteKey(std::string_view key);
+
+    /// Loads the store from a data folder; a damaged file is set aside for a fresh one. Throws `StoreError`
+    /// when another process holds the file or it cannot be written, and then works in memory alone.
+    static void Open(const std::filesystem::path& folder);
+    /// Writes what has changed. What could not be written is tried again later.
+    static void Commit();
+};
+
+}  // namespace coilrun

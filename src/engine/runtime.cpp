@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 
@@ -14,6 +15,7 @@ namespace {
 void RunFixedStep(Scene& scene) {
     FrameClock::SetInFixedStep(true);
     scene.RunFixedSteps();
+    Physics(scene).Step();
     scene.Tasks().AdvanceFixedStep();
     FrameClock::SetInFixedStep(false);
 }

@@ -1,0 +1,213 @@
+#include "engine/physics/simulation.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+
+namespace coilrun {
+namespace {
+
+constexpr int velocityIterations = 8;
+constexpr int positionIterations = 3;
+constexpr std::size_t usualMeetings = 64;
+/// Box2D shortens any longer step by itself, but overflows on the way when the speed is absurd.
+constexpr float topSpeed = b2_maxTranslation / Time::fixedDelta;
+
+float AngleOf(const SceneObject& object) {
+    const Vec3 right = object.Rotation() * Vec3(1, 0, 0);
+    return std::atan2(right.y, right.x);
+}
+
+b2Vec2 Tamed(Vec2 velocity) {
+    return glm::any(glm::isnan(velocity)) ? b2Vec2(0, 0) : ToBox2D(glm::clamp(velocity, -topSpeed, topSpeed));
+}
+
+}  // namespace
+
+Simulation::Simulation() {
+    world.SetAllowSleeping(false);
+    world.SetContactListener(this);
+    world.SetContactFilter(this);
+    meetings.reserve(usualMeetings);
+}
+
+void Simulation::Add(Collider& collider) {
+    collider.slot = mirrors.size();
+    mirrors.push_back({.collider = &collider});
+}
+
+void Simulation::Remove(Collider& collider) {
+    Mirror& mirror = mirrors[collider.slot];
+    if (mirror.body) world.DestroyBody(mirror.body);
+    mirror = mirrors.back();
+    mirror.collider->slot = collider.slot;
+    mirrors.pop_back();
+}
+
+void Simulation::SetLayersCollide(Symbol a, Symbol b, bool collide) {
+    for (const auto& pair : {std::pair(a, b), std::pair(b, a)}) {
+        std::erase(layersApart, pair);
+        if (!collide) layersApart.push_back(pair);
+    }
+}
+
+const b2World& Simulation::World() {
+    for (Mirror& mirror : mirrors) Match(mirror);
+    return world;
+}
+
+bool Simulation::Contains(const Collider& collider, Vec2 point) {
+    Mirror& mirror = mirrors[collider.slot];
+    Match(mirror);
+    const b2Fixture* fixture = mirror.body->GetFixtureList();
+    return fixture && fixture->TestPoint(ToBox2D(point));
+}
+
+void Simulation::Step() {
+    for (Mirror& mirror : mirrors) {
+        Match(mirror);
+        if (mirror.mover) mirror.body->SetLinearVelocity(Tamed(mirror.mover->velocity));
+    }
+    world.Step(Time::fixedDelta, velocityIterations, positionIterations);
+    for (Mirror& mirror : mirrors) {
+        if (mirror.mover) TakeMotion(mirror);
+    }
+    Deliver();
+}
+
+void Simulation::Match(Mirror& mirror) {
+    const SceneObject& object = mirror.collider->Object();
+    const bool moved = object.LocalToWorld() != mirror.placement;
+    const bool resized = moved && Vec2(object.WorldScale()) != mirror.scale;
+    mirror.placement = object.LocalToWorld();
+    if (!mirror.body || mirror.collider->reshaped || resized || object.Layer() != mirror.layer) {
+        Rebuild(mirror);
+    } else if (moved) {
+        mirror.body->SetTransform(ToBox2D(object.Position()), AngleOf(object));
+    }
+}
+
+void Simulation::Rebuild(Mirror& mirror) {
+    const SceneObject& object = mirror.collider->Object();
+    auto* mover = object.Get<DynamicBody>();
+    mirror.mover = mover && mover->IsActiveAndEnabled() ? mover : nullptr;
+    mirror.scale = object.WorldScale();
+    mirror.layer = object.Layer();
+    mirror.collider->reshaped = false;
+
+    b2BodyDef body;
+    body.type = mirror.mover ? b2_dynamicBody : b2_staticBody;
+    body.position = ToBox2D(object.Position());
+    body.angle = AngleOf(object);
+    body.bullet = true;
+    body.fixedRotation = true;
+    if (mirror.body) world.DestroyBody(mirror.body);
+    mirror.body = world.CreateBody(&body);
+    AddFixtures(mirror);
+}
+
+void Simulation::AddFixtures(const Mirror& mirror) {
+    const auto add = [&mirror](const b2Shape& shape) {
+        b2FixtureDef fixture;
+        fixture.shape = &shape;
+        fixture.friction = 0;
+        // A body without mass is stopped by nothing.
+        fixture.density = 1;
+        fixture.isSensor = mirror.collider->trigger;
+        fixture.userData.pointer = reinterpret_cast<std::uintptr_t>(mirror.collider);
+        mirror.body->CreateFixture(&fixture);
+    };
+    const Vec2 stretch = glm::abs(mirror.scale);
+    const Collider::Outline outline = mirror.collider->LocalOutline();
+    if (const auto* circle = std::get_if<Collider::Circle>(&outline)) {
+        b2CircleShape shape;
+        shape.m_radius = circle->radius * std::max(stretch.x, stretch.y);
+        if (shape.m_radius > 0) add(shape);
+    } else if (const auto* box = std::get_if<Collider::Box>(&outline)) {
+        const Vec2 half = box->size * stretch / 2.0f;
+        b2PolygonShape shape;
+        shape.SetAsBox(half.x, half.y);
+        if (half.x > 0 && half.y > 0) add(shape);
+    } else {
+        const auto points = std::get<std::span<const Vec2>>(outline);
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            b2EdgeShape shape;
+            shape.SetTwoSided(ToBox2D(points[i - 1] * mirror.scale), ToBox2D(points[i] * mirror.scale));
+            if (b2Distance(shape.m_vertex1, shape.m_vertex2) > b2_linearSlop) add(shape);
+        }
+    }
+}
+
+void Simulation::TakeMotion(Mirror& mirror) {
+    SceneObject& object = mirror.collider->Object();
+    mirror.mover->velocity = FromBox2D(mirror.body->GetLinearVelocity());
+    object.SetPosition(Vec3(FromBox2D(mirror.body->GetPosition()), object.Position().z));
+    mirror.placement = object.LocalToWorld();
+}
+
+bool Simulation::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    const std::pair layers(ColliderOf(*a).Object().Layer(), ColliderOf(*b).Object().Layer());
+    return std::ranges::find(layersApart, layers) == layersApart.end();
+}
+
+void Simulation::BeginContact(b2Contact* contact) {
+    Note(*contact).began = true;
+}
+
+void Simulation::PreSolve(b2Contact* contact, const b2Manifold* /*previous*/) {
+    Meeting& meeting = Note(*contact);
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    meeting.normal = FromBox2D(manifold.normal);
+
+    Collider& a = *meeting.a.collider;
+    Collider& b = *meeting.b.collider;
+    bool blocking = true;
+    a.onDecideBlocking.Raise({b, -meeting.normal, meeting.began}, blocking);
+    b.onDecideBlocking.Raise({a, meeting.normal, meeting.began}, blocking);
+    contact->SetEnabled(blocking);
+}
+
+Simulation::Meeting& Simulation::Note(b2Contact& contact) {
+    // Box2D reports a pair again each time it resolves an impact within the step.
+    const auto known = std::ranges::find(meetings, &contact, &Meeting::source);
+    if (known != meetings.end()) return *known;
+    Collider& a = ColliderOf(*contact.GetFixtureA());
+    Collider& b = ColliderOf(*contact.GetFixtureB());
+    meetings.push_back({.source = &contact,
+                        .a = {a, a.life},
+                        .b = {b, b.life},
+                        .trigger = a.trigger || b.trigger,
+                        .order = meetings.size()});
+    return meetings.back();
+}
+
+void Simulation::Deliver() {
+    // At a seam two solids report in the same step; the nearer one must hear first.
+    for (Meeting& meeting : meetings) {
+        const Vec2 apart = meeting.a.collider->Object().Position() - meeting.b.collider->Object().Position();
+        meeting.distance = glm::length(apart);
+    }
+    std::ranges::sort(meetings, {}, [](const Meeting& m) { return std::pair(m.distance, m.order); });
+    for (const Meeting& meeting : meetings) {
+        Tell(meeting, meeting.a, meeting.b, -meeting.normal);
+        Tell(meeting, meeting.b, meeting.a, meeting.normal);
+    }
+    meetings.clear();
+}
+
+void Simulation::Tell(const Meeting& meeting, const Party& receiver, const Party& other, Vec2 normal) {
+    if (!receiver.Present() || !other.Present()) return;
+    if (meeting.trigger) {
+        receiver.collider->onTriggerEnter.Raise(*other.collider);
+    } else {
+        receiver.collider->onContact.Raise({*other.collider, normal, meeting.began});
+    }
+}
+
+bool Simulation::Party::Present() const {
+    return collider && collider->IsActiveAndEnabled() && collider->life == life;
+}
+
+}  // namespace coilrun

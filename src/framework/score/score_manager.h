@@ -56,7 +56,9 @@ public:
 
     /// The key with the mode's name in it, which the default mode itself does not use.
     static std::string GetBestScoreSaveKeyByMode(Symbol modeName);
-    static int GetBestScore_ByMode(Symbol modeName) { return GetBestScore(GetBestScoreSaveKeyByMode(modeName)); }
+    static int GetBestScore_ByMode(Symbol modeName) {
+        return GetBestScore(GetBestScoreSaveKeyByMode(modeName));
+    }
     static int GetDefaultModeBestScore() { return GetBestScore(bestScore_saveKey); }
 
 protected:

@@ -44,7 +44,8 @@ private:
             T* instance = destroyed.back();
             destroyed.pop_back();
             if (!instance) continue;
-            if (!instance->PoolInstanceIsDestroyed()) Log::Error("Pop an active object : {}", instance->Describe());
+            if (!instance->PoolInstanceIsDestroyed())
+                Log::Error("Pop an active object : {}", instance->Describe());
             return *instance;
         }
         ++size;

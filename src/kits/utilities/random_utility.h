@@ -12,7 +12,8 @@ namespace coilrun::RandomUtility {
 
 template <class T>
 void Shuffle(std::vector<T>& list) {
-    for (int n = static_cast<int>(list.size()); n > 1; --n) std::swap(list[Random::Looks().Range(0, n)], list[n - 1]);
+    for (int n = static_cast<int>(list.size()); n > 1; --n)
+        std::swap(list[Random::Looks().Range(0, n)], list[n - 1]);
 }
 
 template <class T>

@@ -15,8 +15,8 @@ SceneObject* ReplaceBy(SceneObject* replaced, const SceneObject* model, bool sca
     return &copy;
 }
 
-void ReplaceBy(std::span<SceneObject* const> replaced, const SceneObject* model, std::vector<SceneObject*>* created,
-               bool scaleOverride) {
+void ReplaceBy(std::span<SceneObject* const> replaced, const SceneObject* model,
+               std::vector<SceneObject*>* created, bool scaleOverride) {
     for (SceneObject* object : replaced) {
         SceneObject* copy = ReplaceBy(object, model, scaleOverride);
         if (copy && created) created->push_back(copy);

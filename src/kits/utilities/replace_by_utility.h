@@ -13,7 +13,7 @@ namespace coilrun::ReplaceByUtility {
 SceneObject* ReplaceBy(SceneObject* replaced, const SceneObject* model, bool scaleOverride);
 
 /// Appends the copies to `created` when that is given.
-void ReplaceBy(std::span<SceneObject* const> replaced, const SceneObject* model, std::vector<SceneObject*>* created,
-               bool scaleOverride);
+void ReplaceBy(std::span<SceneObject* const> replaced, const SceneObject* model,
+               std::vector<SceneObject*>* created, bool scaleOverride);
 
 }  // namespace coilrun::ReplaceByUtility

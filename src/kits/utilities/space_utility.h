@@ -13,7 +13,9 @@ struct SpaceUtility {
     static float GetAxisValue(Vector vector, int axis) {
         return axis >= 0 && axis < Vector::length() ? vector[axis] : 0;
     }
-    static float GetAxisValue(Vector vector, Axis axis) { return GetAxisValue(vector, static_cast<int>(axis)); }
+    static float GetAxisValue(Vector vector, Axis axis) {
+        return GetAxisValue(vector, static_cast<int>(axis));
+    }
 };
 
 using _3DSpaceUtility = SpaceUtility<Vec3, E3DSpaceAxis>;

@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/launch_state.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/tween/tween_stage.h"
 
 namespace coilrun {
 namespace {
@@ -25,6 +27,8 @@ void RunScene(Scene& scene, int fixedSteps) {
     for (int step = 0; step < fixedSteps; ++step) RunFixedStep(scene);
     scene.RunUpdates();
     scene.Tasks().AdvanceFrame();
+    scene.Service<TweenStage>().Run();
+    scene.Service<AnimatorStage>().Run();
     scene.RunLateUpdates();
     scene.RunOverlays();
     scene.EndFrame();

@@ -58,7 +58,10 @@ void Component::Refresh() {
         woken = true;
         Wake();
     }
-    if (!object->ActiveInHierarchy()) StopAllRoutines();
+    if (!object->ActiveInHierarchy()) {
+        StopAllRoutines();
+        if (woken && !ending) OnObjectInactive();
+    }
 
     // Asked again: waking may have changed any of it.
     const bool shouldRun = enabled && mayRun();

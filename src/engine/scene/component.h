@@ -64,6 +64,8 @@ public:
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
+    /// The object has become inactive, whether or not this component was enabled. It may be told again.
+    virtual void OnObjectInactive() {}
     /// Only for a component that has woken.
     virtual void OnDestroy() {}
     /// Draws debug lines, each frame while the scene is being edited.

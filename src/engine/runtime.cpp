@@ -53,7 +53,7 @@ Runtime::Runtime(Host& host) : host(host), binding(host), launchedAt(host.Steady
 }
 
 Runtime::~Runtime() {
-    Application::onQuit.Raise();
+    Application::AnnounceQuit();
     Scene::Main().Clear();
     Scene::Overlay().Clear();
     Preferences::Commit();

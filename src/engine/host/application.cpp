@@ -15,6 +15,7 @@ struct Focus {
 };
 
 LaunchState<Focus> focus;
+LaunchState<bool> quitting;
 
 void AnnounceFocus() {
     const bool focused = Application::HasFocus();
@@ -49,6 +50,15 @@ void Application::Resume() {
 
 bool Application::IsSuspended() {
     return focus->suspensions > 0;
+}
+
+void Application::AnnounceQuit() {
+    *quitting = true;
+    onQuit.Raise();
+}
+
+bool Application::IsQuitting() {
+    return *quitting;
 }
 
 }  // namespace coilrun

@@ -28,6 +28,10 @@ public:
     static void Suspend();
     static void Resume();
     static bool IsSuspended();
+
+    /// The runtime calls this as the app ends.
+    static void AnnounceQuit();
+    static bool IsQuitting();
 };
 
 }  // namespace coilrun

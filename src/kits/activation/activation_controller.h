@@ -48,8 +48,8 @@ private:
     bool activationInProgress = false;
     bool firstActive = true;
     Ref<ActivationControllerHub> activationControllerHub;
-    TaskId pendingShow;
-    TaskId pendingHide;
+    TaskId pendingShow{};
+    TaskId pendingHide{};
 };
 
 /// Shows and hides several controllers as one. Its hide ends when all of theirs have.

@@ -4,10 +4,11 @@
 
 namespace coilrun::ComponentBuilderUtility {
 
-void DestroyComponents(SceneObject& object, std::span<const ComponentTest> componentTypes, bool keepComponentTypes,
-                       bool immediateDestruction) {
+void DestroyComponents(SceneObject& object, std::span<const ComponentTest> componentTypes,
+                       bool keepComponentTypes, bool immediateDestruction) {
     for (Component* component : object.GetAll<Component>()) {
-        const bool matches = std::ranges::any_of(componentTypes, [&](ComponentTest is) { return is(*component); });
+        const bool matches =
+            std::ranges::any_of(componentTypes, [&](ComponentTest is) { return is(*component); });
         if (matches == keepComponentTypes) continue;
         if (immediateDestruction) {
             component->DestroyNow();

@@ -29,7 +29,8 @@ struct ObjectArgument {
 /// A `T` on a new object at its parent's origin.
 template <class T>
 T& BuildComponent(std::string name = TypeName<T>(), ObjectArgument parent = {}) {
-    SceneObject& object = parent.object ? parent.object->AddChild(std::move(name)) : Scene::Main().Create(std::move(name));
+    SceneObject& object =
+        parent.object ? parent.object->AddChild(std::move(name)) : Scene::Main().Create(std::move(name));
     return object.Add<T>();
 }
 
@@ -58,8 +59,8 @@ T* GetOrAddComponent(ObjectArgument owner) {
 }
 
 /// Destroys the components of the given classes, or with `keepComponentTypes` all the others.
-void DestroyComponents(SceneObject& object, std::span<const ComponentTest> componentTypes, bool keepComponentTypes,
-                       bool immediateDestruction);
+void DestroyComponents(SceneObject& object, std::span<const ComponentTest> componentTypes,
+                       bool keepComponentTypes, bool immediateDestruction);
 
 /// A top-level copy of the object, stripped of all but the components of the given classes.
 SceneObject& CopyComponents(std::string name, const SceneObject& object,

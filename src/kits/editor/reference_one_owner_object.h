@@ -4,7 +4,8 @@
 
 namespace coilrun {
 
-/// Records whom an object or a component belongs to. When it owns that resource, it takes it along as it goes.
+/// Records whom an object or a component belongs to. When it owns that resource, it takes it along as it
+/// goes.
 class Reference_OneOwner_Object {
 public:
     Reference_OneOwner_Object() = default;

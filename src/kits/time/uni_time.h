@@ -10,7 +10,8 @@
 
 namespace coilrun {
 
-/// Named pauses of the whole game, which stays paused until the last is lifted. Its instance is made on demand.
+/// Named pauses of the whole game, which stays paused until the last is lifted. Its instance is made on
+/// demand.
 class UniTime : public Component, public Singleton<UniTime> {
 public:
     static constexpr std::string_view defaultPauseName = "";

@@ -7,9 +7,12 @@
 #include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/tween/tween_stage.h"
+#include "engine/ui/pointers.h"
 
 namespace coilrun {
 namespace {
@@ -25,6 +28,7 @@ void RunFixedStep(Scene& scene) {
 void RunScene(Scene& scene, int fixedSteps) {
     scene.RunStarts();
     for (int step = 0; step < fixedSteps; ++step) RunFixedStep(scene);
+    Pointers::Dispatch(scene);
     scene.RunUpdates();
     scene.Tasks().AdvanceFrame();
     scene.Service<TweenStage>().Run();
@@ -62,8 +66,10 @@ Runtime::~Runtime() {
 void Runtime::Frame() {
     FrameClock::BeginFrame(host.SteadySeconds() - launchedAt);
     Input::BeginFrame();
+    DebugLines::Clear();
     RunScene(Scene::Overlay(), 0);
     if (!Application::IsSuspended()) RunScene(Scene::Main(), FrameClock::RunGameTime());
+    if (host.WantsPicture()) Graphics::Present();
     Preferences::Commit();
 }
 

@@ -1,0 +1,114 @@
+#include "engine/render/atlas.h"
+
+#include "engine/host/host.h"
+#include "engine/storage/resources.h"
+
+namespace coilrun {
+namespace {
+
+/// A clear border, so that filtering never picks up a neighbour.
+constexpr int padding = 1;
+
+std::uint64_t CellKey(Symbol name, std::uint64_t a, std::uint64_t b) {
+    return std::uint64_t{name.Id()} << 42 | a << 21 | b;
+}
+
+Bitmap DrawShape(glm::ivec2 size, bool round) {
+    Bitmap bitmap{size};
+    const Vec2 centre = Vec2(size) / 2.0f;
+    const float radius = std::min(centre.x, centre.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const float inside = round ? radius - glm::distance(Vec2(x, y) + 0.5f, centre) + 0.5f : 1;
+            bitmap.pixels.push_back({255, 255, 255, static_cast<std::uint8_t>(Clamp01(inside) * 255)});
+        }
+    }
+    return bitmap;
+}
+
+Bitmap PadAndPremultiply(const Bitmap& source) {
+    const glm::ivec2 size = source.size + 2 * padding;
+    Bitmap padded{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
+    for (int y = 0; y < source.size.y; ++y) {
+        for (int x = 0; x < source.size.x; ++x) {
+            const Pixel pixel = source.pixels[y * source.size.x + x];
+            const auto times = [&](int channel) {
+                return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+            };
+            padded.pixels[(y + padding) * size.x + x + padding] = {times(pixel.r), times(pixel.g),
+                                                                   times(pixel.b), pixel.a};
+        }
+    }
+    return padded;
+}
+
+}  // namespace
+
+const Atlas::Cell& Atlas::SpriteCell(Sprite sprite, glm::ivec2 size) {
+    const auto [entry, added] = sprites.try_emplace(CellKey(sprite.Name(), size.x, size.y));
+    if (added) entry->second = Place(Rasterise(sprite, size));
+    return entry->second;
+}
+
+const Atlas::Cell& Atlas::GlyphCell(Font font, char32_t character, float pixelSize) {
+    const auto [entry, added] =
+        glyphs.try_emplace(CellKey(font.Name(), character, std::lround(pixelSize * 8)));
+    if (added) {
+        const Font::Glyph glyph = font.Rasterise(character, pixelSize);
+        entry->second = Place(glyph.bitmap, glyph.offset);
+    }
+    return entry->second;
+}
+
+void Atlas::Clear() {
+    sprites.clear();
+    glyphs.clear();
+    shelves.clear();
+    patches.clear();
+    overflowed = false;
+}
+
+Bitmap Atlas::Rasterise(Sprite sprite, glm::ivec2 size) {
+    if (sprite == Sprite::Solid() || sprite == Sprite::Disc())
+        return DrawShape(size, sprite == Sprite::Disc());
+    if (reportedBroken.contains(sprite.Name())) return {};
+    if (const std::optional<std::string> svg = Resources::Read(sprite.AssetPath())) {
+        if (std::optional<Bitmap> bitmap = Host::Current().RasteriseSvg(*svg, size))
+            return std::move(*bitmap);
+        Log::Error("The asset {} is not a readable SVG picture.", sprite.AssetPath());
+    }
+    reportedBroken.insert(sprite.Name());
+    return {};
+}
+
+Atlas::Cell Atlas::Place(const Bitmap& bitmap, Vec2 offset) {
+    if (bitmap.pixels.empty()) return {};
+    Bitmap padded = PadAndPremultiply(bitmap);
+    Shelf* shelf = FindShelf(padded.size);
+    if (!shelf) {
+        overflowed = true;
+        return {};
+    }
+    const glm::ivec2 corner(shelf->used, shelf->y);
+    shelf->used += padded.size.x;
+    patches.push_back({corner, std::move(padded)});
+
+    constexpr float texel = 1.0f / Picture::atlasSize;
+    const Vec2 min(corner + padding);
+    return {Rect::Between(min * texel, (min + Vec2(bitmap.size)) * texel), bitmap.size, offset};
+}
+
+Atlas::Shelf* Atlas::FindShelf(glm::ivec2 size) {
+    // Heights are rounded up, so that cells of about one height share a shelf.
+    const int step = size.y < 128 ? 8 : 32;
+    const int height = (size.y + step - 1) / step * step;
+    for (Shelf& shelf : shelves) {
+        if (shelf.height == height && shelf.used + size.x <= Picture::atlasSize) return &shelf;
+    }
+    const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+    if (y + height > Picture::atlasSize || size.x > Picture::atlasSize) return nullptr;
+    shelves.push_back({y, height, 0});
+    return &shelves.back();
+}
+
+}  // namespace coilrun

@@ -1,0 +1,102 @@
+#include "engine/render/graphics.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/launch_state.h"
+#include "engine/host/host.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+
+namespace coilrun {
+namespace {
+
+struct Visible {
+    std::tuple<int, int, int, std::uint64_t> depth;
+    Renderer* renderer;
+};
+
+struct Workspace {
+    // Room for a busy frame from the start, so that play never has to grow the buffers.
+    Workspace() {
+        picture.vertices.reserve(1 << 14);
+        picture.indices.reserve(1 << 16);
+        visible.reserve(1 << 10);
+    }
+
+    Picture picture;
+    Atlas atlas;
+    std::vector<Visible> visible;
+};
+
+LaunchState<Workspace> workspace;
+
+/// Without a camera, a world unit is a pixel.
+void PaintScene(Painter& painter, Scene& scene, const Camera* camera) {
+    const Rect view = camera ? camera->VisibleBounds() : painter.Clip();
+    std::vector<Visible>& visible = workspace->visible;
+    visible.clear();
+    scene.Service<ActiveList<Renderer>>().ForEach([&](Renderer& renderer) {
+        if (!renderer.MayShowIn(view)) return;
+        visible.push_back({{renderer.SortingLayerIndex(), renderer.sortingOrder,
+                            renderer.Surface().renderQueue, renderer.RunOrder()},
+                           &renderer});
+    });
+    std::ranges::sort(visible, {}, &Visible::depth);
+
+    const Affine worldToScreen = camera ? camera->WorldToScreen() : Affine{};
+    const float pixelsPerUnit = camera ? camera->PixelsPerUnit() : 1;
+    for (const Visible& entry : visible) {
+        painter.SetPixelsPerUnit(pixelsPerUnit);
+        entry.renderer->Paint(painter, worldToScreen * Affine::Of(entry.renderer->Object().LocalToWorld()));
+    }
+}
+
+void PaintDebugLines(Painter& painter, const Camera& camera) {
+    for (const DebugLines::Line& line : DebugLines::Lines()) {
+        painter.DrawLine(camera.WorldToScreenPoint(line.from), camera.WorldToScreenPoint(line.to),
+                         line.color);
+    }
+}
+
+void PaintFrame() {
+    const Camera* camera = Camera::Main();
+    const Color background = (camera ? camera->background : colors::black) * 255;
+    workspace->picture.background = {static_cast<std::uint8_t>(background.r),
+                                     static_cast<std::uint8_t>(background.g),
+                                     static_cast<std::uint8_t>(background.b), 255};
+    Painter painter(workspace->picture, workspace->atlas);
+    PaintScene(painter, Scene::Main(), camera);
+    if (camera) PaintDebugLines(painter, *camera);
+    PaintScene(painter, Scene::Overlay(), nullptr);
+}
+
+}  // namespace
+
+const Picture& Graphics::Compose() {
+    Picture& picture = workspace->picture;
+    Atlas& atlas = workspace->atlas;
+    // After a resize every cell has the wrong size.
+    if (const glm::ivec2 size = Screen::Size(); std::exchange(picture.size, size) != size) atlas.Clear();
+    PaintFrame();
+    if (atlas.Overflowed()) {
+        // What earlier screens left behind makes way for what this frame needs.
+        atlas.Clear();
+        PaintFrame();
+    }
+    return picture;
+}
+
+void Graphics::Present() {
+    Compose();
+    Picture& picture = workspace->picture;
+    picture.patches.swap(workspace->atlas.Patches());
+    Host::Current().Present(picture);
+    picture.patches.clear();
+}
+
+}  // namespace coilrun

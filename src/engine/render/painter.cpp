@@ -1,0 +1,163 @@
+#include "engine/render/painter.h"
+
+#include <array>
+#include <numbers>
+
+namespace coilrun {
+namespace {
+
+constexpr float largestRaster = 640;
+constexpr Rect wholeSprite{0, 0, 1, 1};
+
+Pixel Premultiplied(Color color) {
+    const float alpha = Clamp01(color.a) * 255;
+    const auto channel = [alpha](float value) {
+        return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f);
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
+}
+
+/// Whole pixels, without letting rounding noise add one.
+glm::ivec2 RasterSize(Vec2 pixels) {
+    const float longest = std::max({pixels.x, pixels.y, largestRaster});
+    return glm::max(glm::ceil(pixels * (largestRaster / longest) - 0.01f), 1.0f);
+}
+
+}  // namespace
+
+Painter::Painter(Picture& picture, Atlas& atlas)
+    : picture(picture), atlas(atlas), clip(Rect::Between({0, 0}, picture.size)) {
+    picture.vertices.clear();
+    picture.indices.clear();
+    picture.batches.clear();
+}
+
+void Painter::DrawSprite(Sprite sprite, const Rect& rect, const Affine& toScreen, const Tint& tint,
+                         float corner) {
+    if (corner <= 0) return DrawCropped(sprite, rect, wholeSprite, toScreen, tint);
+    if (sprite && rect.width > 0 && rect.height > 0 && toScreen.Bounds(rect).Overlaps(clip)) {
+        DrawSliced(sprite == Sprite::Solid() ? Sprite::Disc() : sprite, rect, toScreen, tint, corner);
+    }
+}
+
+void Painter::DrawCropped(Sprite sprite, const Rect& rect, const Rect& share, const Affine& toScreen,
+                          const Tint& tint) {
+    if (!sprite || !toScreen.Bounds(rect).Overlaps(clip)) return;
+    const Rect uv = UvOf(sprite, rect.Size(), toScreen);
+    if (uv == Rect{}) return;
+    AddQuad(Rect::Between(rect.At(share.Min()), rect.At(share.Max())),
+            Rect::Between(uv.At(share.Min()), uv.At(share.Max())), toScreen, tint);
+}
+
+void Painter::DrawSwept(Sprite sprite, const Rect& rect, float turns, const Affine& toScreen, Color color) {
+    const Rect uv = UvOf(sprite, rect.Size(), toScreen);
+    if (uv == Rect{}) return;
+    const auto addPoint = [&](Vec2 share) {
+        return AddVertex(toScreen(rect.At(share)), color, uv.At(share));
+    };
+    const auto addOnEdge = [&](float turn) {
+        const float angle = turn * 2 * std::numbers::pi_v<float>;
+        const Vec2 hand(std::sin(angle), std::cos(angle));
+        return addPoint(0.5f + 0.5f * hand / std::max(std::abs(hand.x), std::abs(hand.y)));
+    };
+    // A fan in eighths, which end at the square's corners and the middles of its sides.
+    const int centre = addPoint({0.5f, 0.5f});
+    addOnEdge(0);
+    for (int eighth = 0; eighth < TruncateToInt(std::ceil(Clamp01(turns) * 8)); ++eighth) {
+        const int next = addOnEdge(std::min(turns, static_cast<float>(eighth + 1) / 8));
+        AddTriangle(centre, next - 1, next);
+    }
+}
+
+void Painter::DrawGlyph(Font font, char32_t character, float size, Vec2 pen, const Affine& toScreen,
+                        Color color) {
+    const float scale = std::min(RasterScale(toScreen), largestRaster / size);
+    const Atlas::Cell& cell = atlas.GlyphCell(font, character, size * scale);
+    if (cell.size.x == 0) return;
+    Affine placed{toScreen.x / scale, toScreen.y / scale, toScreen(pen)};
+    // At its own size a glyph is only sharp on whole pixels.
+    if (placed.IsUpright() && std::abs(placed.x.x - 1) < 0.001f) placed.origin = glm::round(placed.origin);
+    const Rect flipped{cell.uv.x, cell.uv.y + cell.uv.height, cell.uv.width, -cell.uv.height};
+    AddQuad(Rect::Between(cell.offset, cell.offset + cell.size), flipped, placed, color);
+}
+
+void Painter::DrawTriangles(Sprite sprite, std::span<const MeshPoint> points, std::span<const int> indices,
+                            const Affine& toScreen) {
+    const Rect uv = UvOf(sprite ? sprite : Sprite::Solid(), Vec2(1), toScreen);
+    const int first = static_cast<int>(picture.vertices.size());
+    for (const MeshPoint& point : points) {
+        AddVertex(toScreen(point.position), point.color, uv.At(glm::clamp(point.uv, 0.0f, 1.0f)));
+    }
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const bool valid = std::ranges::all_of(
+            indices.subspan(i, 3), [&](int index) { return index >= 0 && index < std::ssize(points); });
+        if (valid) AddTriangle(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
+    }
+}
+
+void Painter::DrawLine(Vec2 fromPixel, Vec2 toPixel, Color color) {
+    if (fromPixel == toPixel) return;
+    const Vec2 along = toPixel - fromPixel;
+    DrawSprite(Sprite::Solid(), {0, -1, 1, 2}, {along, glm::normalize(Vec2(-along.y, along.x)), fromPixel},
+               color);
+}
+
+float Painter::RasterScale(const Affine& toScreen) const {
+    const float stretch = toScreen.Scale() / pixelsPerUnit;
+    return pixelsPerUnit * (stretch < 0.55f ? 0.5f : stretch < 1.35f ? 1.0f : 2.0f);
+}
+
+/// With y running up the sprite; an empty rectangle when there is nothing to draw.
+Rect Painter::UvOf(Sprite sprite, Vec2 size, const Affine& toScreen) {
+    if (sprite == Sprite::Solid()) return Rect::Around(atlas.SpriteCell(sprite, {4, 4}).uv.Centre(), {0, 0});
+    const Rect uv = atlas.SpriteCell(sprite, RasterSize(glm::abs(size) * RasterScale(toScreen))).uv;
+    return {uv.x, uv.y + uv.height, uv.width, -uv.height};
+}
+
+void Painter::DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const Tint& tint, float corner) {
+    // An even size puts the stretched middle between two texels of full cover.
+    const float rasterCorner = std::ceil(corner * RasterScale(toScreen)) / RasterScale(toScreen);
+    const Rect uv = UvOf(sprite, Vec2(2 * rasterCorner), toScreen);
+    if (uv == Rect{}) return;
+    corner = std::min({corner, rect.width / 2, rect.height / 2});
+
+    const std::array<Vec2, 4> lines{rect.Min(), rect.Min() + corner, rect.Max() - corner, rect.Max()};
+    constexpr std::array<float, 4> shares{0, 0.5f, 0.5f, 1};
+    const int first = static_cast<int>(picture.vertices.size());
+    for (int row = 0; row < 4; ++row) {
+        const Color color = tint.At((lines[row].y - rect.y) / rect.height);
+        for (int column = 0; column < 4; ++column) {
+            AddVertex(toScreen({lines[column].x, lines[row].y}), color, uv.At({shares[column], shares[row]}));
+        }
+    }
+    for (const int cell : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {
+        AddTriangle(first + cell, first + cell + 1, first + cell + 5);
+        AddTriangle(first + cell, first + cell + 5, first + cell + 4);
+    }
+}
+
+int Painter::AddVertex(Vec2 pixel, Color color, Vec2 uv) {
+    picture.vertices.push_back(
+        {{pixel.x, static_cast<float>(picture.size.y) - pixel.y}, Premultiplied(color), uv});
+    return static_cast<int>(picture.vertices.size()) - 1;
+}
+
+void Painter::AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, const Tint& tint) {
+    const int first = static_cast<int>(picture.vertices.size());
+    for (const Vec2 share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        AddVertex(toScreen(rect.At(share)), share.y == 0 ? tint.bottom : tint.top, uv.At(share));
+    }
+    AddTriangle(first, first + 1, first + 2);
+    AddTriangle(first, first + 2, first + 3);
+}
+
+void Painter::AddTriangle(int a, int b, int c) {
+    const Rect fromTop{clip.x, static_cast<float>(picture.size.y) - clip.y - clip.height, clip.width,
+                       clip.height};
+    if (picture.batches.empty() || picture.batches.back().clip != fromTop)
+        picture.batches.push_back({fromTop});
+    picture.batches.back().indexCount += 3;
+    for (const int index : {a, b, c}) picture.indices.push_back(index);
+}
+
+}  // namespace coilrun

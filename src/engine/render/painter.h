@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/core/affine.h"
+#include "engine/core/color.h"
+#include "engine/render/atlas.h"
+
+namespace coilrun {
+
+/// A colour, or a fade from it at the top of a shape to another at the bottom.
+struct Tint {
+    Tint(Color color) : top(color), bottom(color) {}
+    Tint(Color top, Color bottom) : top(top), bottom(bottom) {}
+
+    Color At(float heightShare) const { return Lerp(bottom, top, heightShare); }
+
+    Color top;
+    Color bottom;
+};
+
+/// A corner of a free-form triangle. `uv` runs from 0 to 1 across the sprite, from its bottom left.
+struct MeshPoint {
+    Vec2 position{};
+    Color color;
+    Vec2 uv{};
+};
+
+/// Turns shapes into a picture's triangles. Each call takes a shape in its own space and the transform from
+/// there to screen pixels, counted from the bottom left.
+class Painter {
+public:
+    Painter(Picture& picture, Atlas& atlas);
+
+    /// How many pixels one unscaled unit covers in what follows. Art is rasterised for that, and then
+    /// stretched, so that a scale animation does not fill the atlas.
+    void SetPixelsPerUnit(float value) { pixelsPerUnit = value; }
+    const Rect& Clip() const { return clip; }
+    /// Each change costs a draw call.
+    void SetClip(const Rect& screenRect) { clip = screenRect; }
+
+    /// With a `corner`, the sprite's quarters are drawn that big in the corners and its middle is stretched;
+    /// for the solid sprite that is a rounded rectangle.
+    void DrawSprite(Sprite sprite, const Rect& rect, const Affine& toScreen, const Tint& tint,
+                    float corner = 0);
+    /// Only the part of the sprite within `share`, a rectangle in the unit square.
+    void DrawCropped(Sprite sprite, const Rect& rect, const Rect& share, const Affine& toScreen,
+                     const Tint& tint);
+    /// The slice that a clock's hand sweeps from twelve in `turns` of a turn.
+    void DrawSwept(Sprite sprite, const Rect& rect, float turns, const Affine& toScreen, Color color);
+    void DrawGlyph(Font font, char32_t character, float size, Vec2 pen, const Affine& toScreen, Color color);
+    /// Three indices a triangle. Without a sprite the triangles are plain.
+    void DrawTriangles(Sprite sprite, std::span<const MeshPoint> points, std::span<const int> indices,
+                       const Affine& toScreen);
+    void DrawLine(Vec2 fromPixel, Vec2 toPixel, Color color);
+
+private:
+    float RasterScale(const Affine& toScreen) const;
+    Rect UvOf(Sprite sprite, Vec2 size, const Affine& toScreen);
+    void DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const Tint& tint, float corner);
+    int AddVertex(Vec2 pixel, Color color, Vec2 uv);
+    void AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, const Tint& tint);
+    void AddTriangle(int a, int b, int c);
+
+    Picture& picture;
+    Atlas& atlas;
+    Rect clip;
+    float pixelsPerUnit = 1;
+};
+
+}  // namespace coilrun

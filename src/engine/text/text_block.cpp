@@ -1,0 +1,58 @@
+#include "engine/text/text_block.h"
+
+#include "engine/core/utf8.h"
+#include "engine/render/painter.h"
+
+namespace coilrun {
+
+void TextBlock::SetText(std::string_view value) {
+    if (text == value) return;
+    text = value;
+    cache.valid = false;
+}
+
+std::string TextBlock::PlainText() const {
+    std::vector<StyledCharacter> characters;
+    ParseRichText(text, style.richText, style.size, characters);
+    std::string plain;
+    for (const StyledCharacter& styled : characters) {
+        if (styled.sprite < 0) utf8::Append(plain, styled.character);
+    }
+    return plain;
+}
+
+const TextLayout& TextBlock::LayoutIn(Vec2 box) const {
+    if (!cache.valid || cache.box != box || cache.style != style) {
+        cache.layout.Arrange(text, style, box);
+        cache.style = style;
+        cache.box = box;
+        cache.valid = true;
+    }
+    return cache.layout;
+}
+
+void TextBlock::PaintText(Painter& painter, const Rect& box, const Affine& toScreen, Color color) const {
+    const TextLayout& layout = LayoutIn(box.Size());
+    const Affine centred = toScreen * Affine{.origin = box.Centre()};
+    if (!centred.Bounds(Rect::Around({0, 0}, box.Size() + 2.0f * layout.Size())).Overlaps(painter.Clip()))
+        return;
+
+    for (const TextLayout::Placed& placed : layout.Characters()) {
+        const StyledCharacter& styled = placed.styled;
+        const Color ink = styled.color ? *styled.color * colors::white.WithAlpha(color.a) : color;
+        if (styled.sprite >= 0 && styled.sprite < std::ssize(inlineSprites)) {
+            const Vec2 centre = placed.pen + Vec2(1, Font::capHeight) * placed.size / 2.0f;
+            painter.DrawSprite(inlineSprites[styled.sprite], Rect::Around(centre, Vec2(placed.size)), centred,
+                               ink);
+        } else if (styled.character > ' ') {
+            painter.DrawGlyph(placed.font, styled.character, placed.size, placed.pen, centred, ink);
+        }
+        if (!styled.link.empty()) {
+            const Rect underline{placed.pen.x, placed.pen.y - 0.2f * placed.size, placed.advance,
+                                 0.07f * placed.size};
+            painter.DrawSprite(Sprite::Solid(), underline, centred, ink);
+        }
+    }
+}
+
+}  // namespace coilrun

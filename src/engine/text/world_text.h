@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "engine/text/text_block.h"
+
+namespace coilrun {
+
+/// A text in the world. Its `style.size` is in world units.
+class WorldText : public Renderer, public TextBlock {
+public:
+    WorldText() { style.size = 0.5f; }
+
+    Color color;
+    /// What the text is aligned, wrapped and fitted in, centred on the object.
+    Vec2 box{0};
+
+    bool MayShowIn(const Rect& view) const override {
+        return Touches(Rect::Around({0, 0}, box + 2.0f * LayoutIn(box).Size()), view);
+    }
+    void Paint(Painter& painter, const Affine& toScreen) override {
+        PaintText(painter, Rect::Around({0, 0}, box), toScreen, color * Surface().color);
+    }
+};
+
+}  // namespace coilrun

@@ -1,0 +1,88 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
+
+namespace coilrun {
+namespace {
+
+using Element = Canvas::Element;
+
+void VisitTree(Element element, const std::function<void(const Element&)>& visit) {
+    const SceneObject& object = *element.object;
+    if (const auto* group = object.Get<CanvasGroup>()) {
+        element.alpha *= group->alpha;
+        element.interactable &= group->interactable;
+        element.blocksPointer &= group->blocksPointer;
+        // A screen that is hidden this way costs no more than an inactive one.
+        if (element.alpha <= 0 && !element.blocksPointer) return;
+    }
+    if (const auto* rect = object.Get<UIRect>()) {
+        element.rect = rect->LocalRect();
+        visit(element);
+        if (object.Get<Mask>())
+            element.clip = element.clip.Intersection(element.toScreen.Bounds(element.rect));
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (!object.Child(i).ActiveSelf()) continue;
+        Element child = element;
+        child.object = &object.Child(i);
+        child.toScreen = element.toScreen * LocalAffine(object.Child(i));
+        VisitTree(child, visit);
+    }
+}
+
+}  // namespace
+
+float Canvas::PixelsPerUnit() const {
+    const Vec2 scale = Screen::Size() / referenceSize;
+    return std::min(scale.x, scale.y);
+}
+
+Affine Canvas::ToScreen() const {
+    const float scale = PixelsPerUnit();
+    return {{scale, 0}, {0, scale}, Screen::Size() / 2.0f};
+}
+
+void Canvas::Fit() {
+    const Vec2 size = Screen::Size() / PixelsPerUnit();
+    if (auto& rect = Object().GetOrAdd<UIRect>(); rect.Size() != size) rect.SetSizeDelta(size);
+
+    const Camera* camera = &Object().GetScene() == &Scene::Main() ? Camera::Main() : nullptr;
+    Object().SetPosition({camera ? Vec2(camera->Object().Position()) : Screen::Size() / 2.0f, 0});
+    Object().SetLocalScale(PixelsPerUnit() / (camera ? camera->PixelsPerUnit() : 1));
+}
+
+void Canvas::Visit(const std::function<void(const Element&)>& visit) const {
+    // Through the canvas's own units, not the world's, whose floats grow coarse as the camera climbs.
+    VisitTree({.object = &Object(), .toScreen = ToScreen(), .clip = Rect::Between({0, 0}, Screen::Size())},
+              visit);
+}
+
+void Canvas::Paint(Painter& painter, const Affine&) {
+    const Rect wholeScreen = painter.Clip();
+    painter.SetPixelsPerUnit(PixelsPerUnit());
+    Visit([&painter](const Element& element) {
+        const auto* graphic = element.object->Get<Graphic>();
+        if (!graphic || !graphic->Enabled() || element.alpha <= 0) return;
+        painter.SetClip(element.clip);
+        graphic->Paint(painter, element.rect, element.toScreen, element.alpha);
+    });
+    painter.SetClip(wholeScreen);
+}
+
+void Canvas::OnEnable() {
+    Renderer::OnEnable();
+    Object().GetScene().Service<ActiveList<Canvas>>().Add(*this);
+    Fit();
+}
+
+Affine LocalAffine(const SceneObject& object) {
+    return Affine::Of(object.LocalPosition(), object.LocalRotation(), object.LocalScale());
+}
+
+}  // namespace coilrun

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/event.h"
+#include "sdk/ads/mediation_adapter.h"
+
+namespace coilrun::Quorvex {
+
+/// The SDK's ads: it keeps one of each format loaded from its mediation adapter, and shows one at a time.
+class AdsManager {
+public:
+    /// Raised when the SDK is left without a rewarded video, or is asked to show one that it does not have.
+    static inline Event<> OnRewardedVideoNotAvailableEvent;
+
+    static bool IsInterstitialLoaded();
+    /// Whether nothing stands in the way of showing a loaded interstitial.
+    static bool IsInterstitialReadyToShow();
+    static bool IsRewardedVideoAvailable();
+
+    /// Begins to serve ads from the adapter, which is kept for the launch. With none there are no ads.
+    static void Start(std::unique_ptr<IMediationAdapter> adapter);
+    /// While off there are no ads to show, as without a network. It can be switched at any time.
+    static void SetAdsEnabled(bool enabled);
+
+    // What the facade's operations of the same names forward to.
+    static void ShowInterstitial(Callback<bool> onComplete, std::string placement);
+    static void ShowRewardedVideo(Callback<bool> onComplete, std::string placement);
+    static void SubscribeOnRewardedVideoLoaded(Callback<bool> callback);
+    /// The wish is kept until there is a banner to show.
+    static void SetBannerWanted(bool wanted);
+};
+
+}  // namespace coilrun::Quorvex

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/event.h"
+#include "sdk/analytics/analytics_event.h"
+#include "sdk/analytics/analytics_info.h"
+
+namespace coilrun {
+
+/// Announces what the SDK sees of games and ads. The events are raised on the main thread.
+class AnalyticsManager {
+public:
+    static inline Event<const GameFinishedParameters&> OnGameFinishedEvent;
+    static inline Event<const ImpressionAnalyticsInfo&> OnImpressionTrackedEvent;
+    static inline Event<const PerformanceMetricsAnalyticsInfo&> OnTrackPerformanceMetricsEvent;
+    static inline Event<const AttributionAnalyticsInfo&> OnAttributionChangedEvent;
+
+    static inline Event<const AdAnalyticsInfo&> OnInterstitialLoadRequestEvent;
+    static inline Event<const AdLoadedEventAnalyticsInfo&> OnInterstitialLoadedEvent;
+    static inline Event<const AdShownEventAnalyticsInfo&> OnInterstitialShownEvent;
+    static inline Event<const AdClickEventAnalyticsInfo&> OnInterstitialClickedEvent;
+    static inline Event<const AdClosedEventAnalyticsInfo&> OnInterstitialDismissedEvent;
+    static inline Event<const AdReviewAnalyticsInfo&> OnInterstitialAdReviewEvent;
+
+    static inline Event<const AdAnalyticsInfo&> OnRewardedVideoLoadRequestEvent;
+    static inline Event<const AdLoadedEventAnalyticsInfo&> OnRewardedVideoLoadedEvent;
+    static inline Event<const AdShownEventAnalyticsInfo&> OnRewardedVideoShownEvent;
+    static inline Event<const AdClickEventAnalyticsInfo&> OnRewardedVideoClickedEvent;
+    static inline Event<const AdClosedEventAnalyticsInfo&> OnRewardedVideoClosedEvent;
+    static inline Event<const AdReviewAnalyticsInfo&> OnRewardedVideoAdReviewEvent;
+
+    static void TrackGameStarted();
+    /// Also reports the slow frames of the launch so far.
+    static void TrackGameFinished(bool levelComplete, float score, EventProperties properties);
+    static void TrackFrame(float seconds);
+
+    /// Nothing until an attribution service has reported.
+    static std::optional<AttributionData> GetAttributionData();
+    static void ReportAttribution(AttributionData data, const AttributionAnalyticsInfo& info);
+};
+
+}  // namespace coilrun

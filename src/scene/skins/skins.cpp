@@ -1,0 +1,35 @@
+#include "scene/skins/skins.h"
+
+#include "kits/skin/skin_restorer.h"
+#include "scene/skins/skin_loader.h"
+
+namespace coilrun {
+namespace {
+
+/// Every kind of item that the shipped files may use.
+SkinItemKinds GameSkinItemKinds() {
+    return BasicSkinItemKinds();
+}
+
+void KeepChosenSnake(SceneObject& object, SkinList& snakes) {
+    auto& restorer = object.Add<SkinRestorer>();
+    restorer.skinList = snakes;
+    restorer.skinIndex = SkinManager::snakeLayer;
+    auto& caller = object.Add<SkinRestorer_Caller_Start>();
+    caller.skinRestorer = restorer;
+    caller.ignoreIndices = {SkinManager::boardLayer, SkinManager::rulesLayer};
+}
+
+}  // namespace
+
+SceneSkins BuildSkins(Scene& scene) {
+    auto& library = scene.Create("SkinLibrary").Add<SkinLibrary>();
+    LoadSkins(library, GameSkinItemKinds());
+
+    auto& manager = scene.Create("SkinManager").Add<SkinManager>();
+    manager.skins = {library.Get("Midnight"), library.Get("Ember"), library.Get("NormalRules")};
+    KeepChosenSnake(manager.Object().AddChild("Snake"), library.List("snakes"));
+    return {library, manager};
+}
+
+}  // namespace coilrun

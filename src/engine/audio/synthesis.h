@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+
+namespace coilrun {
+
+/// Synthesises the sound that an asset describes, one clip for each of its variants. A broken file is logged
+/// and gives none. The format is in assets/sounds/README.md.
+std::vector<SharedClip> LoadSound(std::string_view path);
+
+}  // namespace coilrun

@@ -38,8 +38,6 @@ void ActivationController_Animator_PlayAndReverse::OnEnable() {
     }
     firstPlay = true;
     ApplyControlledState();
-    // Posing stopped the clip, so a controller that is shown already must set off again.
-    if (active) Play();
 }
 
 void ActivationController_Animator_PlayAndReverse::OnActiveChange() {

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "framework/game/game_behaviour.h"
+
+namespace coilrun {
+
+/// Offers to continue after a death, and decides the one moment at which a game over becomes final: at once
+/// when no continue is left, and otherwise at the next load end.
+class ContinueManager : public GameBehaviour, public Singleton<ContinueManager> {
+public:
+    /// Raised after the game over has been cancelled.
+    static inline Event<> onContinue;
+    static inline Event<> beforeContinueAvailable;
+    static inline Event<bool> onContinueAvailableChange;
+    static inline Event<bool> onContinueCountdownToggle;
+    /// Listeners can still read the finished run's score.
+    static inline Event<> onGameOverConfirmed;
+
+    int maxContinueByPlay = 1;
+    float continueCountdownDuration = 5;
+
+    float CountdownRemainingTime() const { return continueCountdownRemainingTime; }
+
+    /// Call at each game over.
+    void NotifyContinueOpportunity();
+    /// Cancels the game over, offered or not; false when there is none.
+    bool Continue();
+    /// Makes the game over final now, if one awaits that.
+    void NotifyGameOverConfirmed();
+    void StopContinueAvailable();
+    /// The offer itself still stands.
+    void StopCountdown();
+
+private:
+    void OnAwake() override { ClaimInstance(); }
+    void OnLoadGame() override;
+    void OnLoadGameEnd() override;
+    void Update() override;
+
+    bool continueAvailable = false;
+    bool continueCountdownInProgress = false;
+    float continueCountdownRemainingTime = 0;
+    int continueUsedThisPlay = 0;
+    bool waitForGameOverConfirmation = false;
+};
+
+/// A continue that costs a rewarded video.
+class ContinueManager_Ads : public ContinueManager {
+public:
+    /// Null when the scene's continue manager is of another kind.
+    static ContinueManager_Ads* Instance() {
+        return dynamic_cast<ContinueManager_Ads*>(ContinueManager::Instance());
+    }
+
+    /// In a scene without ads the continue is free.
+    void TryToWatchARewardedToContinue();
+};
+
+class ContinueOpportunity_OnGameOver : public GameBehaviour {
+    void OnGameOver() override { ContinueManager::Instance()->NotifyContinueOpportunity(); }
+};
+
+}  // namespace coilrun

@@ -60,9 +60,10 @@ bool ApplyTouch(const InputEvent& event, Vec2 position) {
     auto& touches = devices->touches;
     const auto touch = std::ranges::find(touches, event.finger, &Touch::fingerId);
     if (touch == touches.end()) {
-        if (event.kind == Kind::TouchDown && (devices->multiTouch || touches.empty())) {
-            touches.push_back({event.finger, TouchPhase::Began, position});
-        }
+        if (event.kind != Kind::TouchDown) return true;
+        // Beside a held finger it is ignored; after one that has just lifted it is next.
+        if (!devices->multiTouch && !touches.empty()) return std::ranges::any_of(touches, &Touch::IsDown);
+        touches.push_back({event.finger, TouchPhase::Began, position});
         return true;
     }
     if (touch->phase == TouchPhase::Began || !touch->IsDown()) return false;

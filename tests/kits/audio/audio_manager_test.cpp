@@ -3,8 +3,10 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/ui_button.h"
 #include "kits/audio/animation_event_play_sound.h"
 #include "kits/audio/audio_source_controller.h"
+#include "kits/audio/play_sound_on_click.h"
 #include "support/engine_test.h"
 #include "support/listening.h"
 
@@ -133,6 +135,17 @@ TEST_F(AudioKitTest, AnAnimatedFlagPlaysOnceAndOnlyInTheAllowedDirection) {
     animator.SetFloat("speed", -1);
     RunFor(0.5f);
     EXPECT_EQ(Heard(), 0);
+}
+
+TEST_F(AudioKitTest, AClickPlaysItsSoundOrSaysThatItHasNone) {
+    auto& button = Make<UIButton>();
+    auto& player = button.Object().Add<PlaySoundOnClick>();
+    RunFrames();
+    button.onClick.Raise();
+    EXPECT_EQ(Logged("Sound not valid : [SoundProperty] Type : Asset"), 1);
+    player.sound.soundAsset = beep;
+    button.onClick.Raise();
+    EXPECT_FLOAT_EQ(Heard(), 0.4f);
 }
 
 }  // namespace

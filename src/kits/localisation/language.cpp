@@ -22,7 +22,7 @@ SystemLanguage DeviceLanguage() {
 }  // namespace
 
 void Language::SetSelectedLanguageCode(const std::string& code) {
-    Preferences::SetString(selectedLanguageCodeSaveKey, code);
+    Preferences::SetString(mc_oSelectedLanguageCodeSaveKey, code);
     Select(code);
 }
 
@@ -43,8 +43,9 @@ void Language::Wake() {
         }
     }
     Localisation::SetDefaultLanguageCode(DefaultLanguageCode());
-    const std::string stored = Preferences::GetString(selectedLanguageCodeSaveKey, undefinedLanguageCode);
-    Select(stored == undefinedLanguageCode ? InitialLanguageCode() : stored);
+    const std::string stored =
+        Preferences::GetString(mc_oSelectedLanguageCodeSaveKey, mc_oUndefinedLanguageCode);
+    Select(stored == mc_oUndefinedLanguageCode ? InitialLanguageCode() : stored);
 }
 
 void Language::Select(const std::string& code) {

@@ -39,8 +39,8 @@ struct LanguageDefinition {
 /// Chooses the language at launch: the player's stored choice, else the device's, else the default.
 class Language : public Component, public Singleton<Language> {
 public:
-    static constexpr std::string_view selectedLanguageCodeSaveKey = "SelectedLanguageCode";
-    static constexpr std::string_view undefinedLanguageCode = "Undefined Language Code";
+    static constexpr std::string_view mc_oSelectedLanguageCodeSaveKey = "SelectedLanguageCode";
+    static constexpr std::string_view mc_oUndefinedLanguageCode = "Undefined Language Code";
     static inline Event<> onLanguageChange;
 
     bool overrideSystemLanguageInEditor = false;

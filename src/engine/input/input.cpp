@@ -52,7 +52,8 @@ void ForgetLastFrame() {
 bool Flip(Switch& state, bool down) {
     if (state.wentDown || state.wentUp) return false;
     // A key that repeats goes down again while it is held.
-    state = {.held = down, .wentDown = down, .wentUp = state.held && !down};
+    state = {
+        .held = down, .wentDown = down, .wentUp = state.held && !down, .freshlyDown = down && !state.held};
     return true;
 }
 
@@ -112,7 +113,8 @@ Switch AnyOf(const std::vector<Key>& keys) {
     Switch any;
     for (const Key key : keys) {
         const Switch state = Input::Keyboard(key);
-        any = {any.held || state.held, any.wentDown || state.wentDown, any.wentUp || state.wentUp};
+        any = {any.held || state.held, any.wentDown || state.wentDown, any.wentUp || state.wentUp,
+               any.freshlyDown || state.freshlyDown};
     }
     return any;
 }

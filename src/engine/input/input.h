@@ -24,6 +24,8 @@ struct Switch {
     bool held = false;
     bool wentDown = false;
     bool wentUp = false;
+    /// It went down from being up, and not as the keyboard repeats a held key.
+    bool freshlyDown = false;
 };
 
 /// The state of the input devices, fixed for the length of a frame. Positions are in screen pixels from the

@@ -48,6 +48,8 @@ private:
         }
         for (char32_t c = 0; c < face.asciiAdvances.size(); ++c)
             face.asciiAdvances[c] = MeasureAdvance(face.handle, c);
+        // Made for print, the faces' own spaces let words run together at a glance.
+        face.asciiAdvances[' '] *= 1.3f;
     }
 
     FT_Library library = nullptr;

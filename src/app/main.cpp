@@ -1,0 +1,23 @@
+#include <cstdlib>
+#include <exception>
+
+#include "engine/runtime.h"
+#include "engine/storage/preference_file.h"
+#include "platform/sdl_host.h"
+#include "scene/game_scene.h"
+
+int main() {
+    using namespace coilrun;
+    try {
+        SdlHost host("Coilrun", "coilrun");
+        Runtime runtime(host);
+        LaunchGame({});
+        while (host.AwaitFrame()) runtime.Frame();
+        return EXIT_SUCCESS;
+    } catch (const StoreError&) {
+        fmt::print(stderr, "Coilrun is already running.\n");
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Coilrun cannot run. {}.\n", error.what());
+    }
+    return EXIT_FAILURE;
+}

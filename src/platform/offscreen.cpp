@@ -1,0 +1,50 @@
+#include "platform/offscreen.h"
+
+#include <SDL_image.h>
+
+#include "platform/picture_renderer.h"
+
+namespace coilrun {
+
+struct Offscreen::Device {
+    SdlVideo video;
+    SdlPtr<SDL_Window> window =
+        Made(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN), "No offscreen window");
+    PictureRenderer renderer{*window, false};
+};
+
+Offscreen::Offscreen() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    device = std::make_unique<Device>();
+}
+
+Offscreen::~Offscreen() = default;
+
+Bitmap Offscreen::Draw(const Picture& picture) {
+    SDL_Renderer* renderer = device->renderer.Sdl();
+    const SDL_Rect area{0, 0, picture.size.x, picture.size.y};
+    const auto target =
+        Made(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area.w, area.h),
+             "The picture is too large");
+    SDL_SetRenderTarget(renderer, target.get());
+    device->renderer.Draw(picture, area);
+
+    Bitmap bitmap{picture.size, std::vector<Pixel>(static_cast<std::size_t>(area.w) * area.h)};
+    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), area.w * 4) !=
+        0) {
+        ThrowSdlError("The picture could not be read");
+    }
+    return bitmap;
+}
+
+void Offscreen::SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+    // SDL only reads the pixels, though it does not say so.
+    const auto surface =
+        Made(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.size.x,
+                                                bitmap.size.y, 32, bitmap.size.x * 4, SDL_PIXELFORMAT_RGBA32),
+             "The picture could not be saved");
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) ThrowSdlError(file.string());
+}
+
+}  // namespace coilrun

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <SDL.h>
+
+namespace coilrun {
+
+struct SdlDeleter {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(void* memory) const { SDL_free(memory); }
+};
+
+template <class T>
+using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+
+[[noreturn]] inline void ThrowSdlError(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+/// Takes over what SDL made, or throws SDL's reason for not making it.
+template <class T>
+SdlPtr<T> Made(T* made, const char* failure) {
+    if (!made) ThrowSdlError(failure);
+    return SdlPtr<T>(made);
+}
+
+/// Keeps SDL's video running.
+class SdlVideo {
+public:
+    SdlVideo() {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowSdlError("No display could be opened");
+    }
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+    ~SdlVideo() { SDL_Quit(); }
+};
+
+}  // namespace coilrun

@@ -1,0 +1,133 @@
+#include "platform/sdl_host.h"
+
+#include <random>
+#include <thread>
+
+#include <fmt/chrono.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include "platform/sdl_input.h"
+#include "platform/svg.h"
+
+namespace coilrun {
+namespace {
+
+constexpr std::uintmax_t logSize = 512 * 1024;
+
+std::string Owned(char* text) {
+    const SdlPtr<char> owned(text);
+    return text ? text : "";
+}
+
+}  // namespace
+
+SdlHost::SdlHost(const char* title, const char* dataFolderName)
+    : window(title), dataFolder(Owned(SDL_GetPrefPath("", dataFolderName))) {
+    if (!dataFolder.empty()) log.emplace(dataFolder / "log.txt", logSize);
+}
+
+bool SdlHost::AwaitFrame() {
+    // Where the display paces the frames this never sleeps: the margin keeps it from racing the refresh.
+    const int refreshRate = window.RefreshRate();
+    const double period =
+        targetFrameRate > 0 && targetFrameRate < refreshRate ? 1.0 / targetFrameRate : 0.97 / refreshRate;
+    std::this_thread::sleep_for(std::chrono::duration<double>(frameDue - SteadySeconds()));
+    frameDue = std::max(frameDue, SteadySeconds() - 0.001) + period;
+
+    for (SDL_Event event; SDL_PollEvent(&event);) Take(event);
+    // The game first gets a frame to hear that it has lost the focus.
+    if (input.empty() && window.IsMinimised()) SleepWhileMinimised();
+    return !quit;
+}
+
+double SdlHost::SteadySeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+WallTime SdlHost::WallClock() const {
+    return std::chrono::floor<WallTime::duration>(std::chrono::system_clock::now());
+}
+
+std::uint64_t SdlHost::RandomSeed() {
+    std::random_device device;
+    return std::uniform_int_distribution<std::uint64_t>()(device);
+}
+
+void SdlHost::WriteLog(LogLevel level, std::string_view line) {
+    const char* label = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
+    if (log) log->AppendLine(fmt::format("{:%F %T} {}: {}", fmt::localtime(std::time(nullptr)), label, line));
+    if (level == LogLevel::Error) fmt::print(stderr, "{}\n", line);
+}
+
+void SdlHost::ShowMessage(std::string_view message) {
+    fmt::print(stderr, "{}\n", message);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window.Sdl()),
+                             std::string(message).c_str(), nullptr);
+}
+
+void SdlHost::PollInput(std::vector<InputEvent>& events) {
+    events.insert(events.end(), input.begin(), input.end());
+    input.clear();
+}
+
+void SdlHost::SetTextInput(bool on) {
+    on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+std::optional<Bitmap> SdlHost::RasteriseSvg(std::string_view svg, glm::ivec2 size) {
+    return DrawSvg(svg, size);
+}
+
+void SdlHost::SetAudioFeed(AudioFeed feed) {
+    speaker.reset();
+    if (feed) speaker.emplace(std::move(feed));
+}
+
+std::string SdlHost::Clipboard() const {
+    return Owned(SDL_GetClipboardText());
+}
+
+void SdlHost::SetClipboard(std::string_view text) {
+    SDL_SetClipboardText(std::string(text).c_str());
+}
+
+void SdlHost::OpenAddress(std::string_view address) {
+    if (SDL_OpenURL(std::string(address).c_str()) != 0)
+        Log::Warning("{} could not be opened: {}", address, SDL_GetError());
+}
+
+std::string SdlHost::LanguageCode() const {
+    const SdlPtr<SDL_Locale> locales(SDL_GetPreferredLocales());
+    return locales && locales->language ? locales->language : "en";
+}
+
+bool SdlHost::IsOnline() const {
+    // Asks only whether a link is up; nothing is sent.
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return true;
+    bool online = false;
+    for (const ifaddrs* link = interfaces; link; link = link->ifa_next) {
+        online |= (link->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+    }
+    freeifaddrs(interfaces);
+    return online;
+}
+
+void SdlHost::Take(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) quit = true;
+    if (event.type == SDL_WINDOWEVENT) window.Measure();
+    if (auto translated = TranslateEvent(event, window.GetViewport()))
+        input.push_back(std::move(*translated));
+}
+
+void SdlHost::SleepWhileMinimised() {
+    if (speaker) speaker->SetPaused(true);
+    // The timeout lets a signal through, which SDL only turns into an event when it is asked.
+    for (SDL_Event event; !quit && window.IsMinimised();) {
+        if (SDL_WaitEventTimeout(&event, 250)) Take(event);
+    }
+    if (speaker) speaker->SetPaused(false);
+}
+
+}  // namespace coilrun

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/host/host.h"
+#include "engine/storage/capped_file.h"
+#include "platform/speaker.h"
+#include "platform/window.h"
+
+namespace coilrun {
+
+/// The host that players get: a real window, speakers and the user's data folder. Throws when there is no
+/// display.
+class SdlHost : public Host {
+public:
+    SdlHost(const char* title, const char* dataFolderName);
+
+    /// Sleeps until a frame is due, and for as long as the window is minimised. False once the user has quit.
+    bool AwaitFrame();
+
+    double SteadySeconds() const override;
+    WallTime WallClock() const override;
+    std::uint64_t RandomSeed() override;
+    std::filesystem::path ProgramFolder() const override { return programFolder; }
+    std::filesystem::path DataFolder() const override { return dataFolder; }
+    void WriteLog(LogLevel level, std::string_view line) override;
+    void ShowMessage(std::string_view message) override;
+    void PollInput(std::vector<InputEvent>& events) override;
+    void SetTextInput(bool on) override;
+    Display GetDisplay() const override { return Display::OfPhone(window.GetViewport().size); }
+    void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
+    bool WantsPicture() const override { return !window.IsMinimised(); }
+    void Present(const Picture& picture) override { window.Show(picture); }
+    std::optional<Bitmap> RasteriseSvg(std::string_view svg, glm::ivec2 size) override;
+    void SetAudioFeed(AudioFeed feed) override;
+    // A desk has nothing to shake.
+    bool SupportsHaptics() const override { return false; }
+    void PlayHaptic(int) override {}
+    void Vibrate() override {}
+    std::string Clipboard() const override;
+    void SetClipboard(std::string_view text) override;
+    void OpenAddress(std::string_view address) override;
+    void MoveToBackground() override { SDL_MinimizeWindow(window.Sdl()); }
+    std::string LanguageCode() const override;
+    bool IsOnline() const override;
+
+private:
+    void Take(const SDL_Event& event);
+    void SleepWhileMinimised();
+
+    Window window;
+    std::filesystem::path programFolder = LocateProgramFolder();
+    std::filesystem::path dataFolder;
+    std::optional<CappedFile> log;
+    std::optional<Speaker> speaker;
+    std::vector<InputEvent> input;
+    double frameDue = 0;
+    int targetFrameRate = 0;
+    bool quit = false;
+};
+
+}  // namespace coilrun

@@ -1,0 +1,63 @@
+#include "platform/window.h"
+
+#include <string_view>
+#include <utility>
+
+namespace coilrun {
+namespace {
+
+SdlPtr<SDL_Window> Open(const char* title) {
+    // Without a display SDL falls back on these, and the game would run unseen.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+        throw std::runtime_error("There is no display to show the game on");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_StopTextInput();
+
+    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const int height = desktop.h * 9 / 10 / 16 * 16;
+    constexpr Uint32 flags =
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
+    auto window = Made(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        height * 9 / 16, height, flags),
+                       "The window could not be opened");
+    SDL_SetWindowMinimumSize(window.get(), 180, 320);
+    return window;
+}
+
+}  // namespace
+
+Window::Window(const char* title) : window(Open(title)), renderer(*window, true) {
+    Measure();
+}
+
+void Window::Measure() {
+    glm::ivec2 pixels;
+    glm::ivec2 points;
+    SDL_GetRendererOutputSize(renderer.Sdl(), &pixels.x, &pixels.y);
+    SDL_GetWindowSize(Sdl(), &points.x, &points.y);
+    viewport = Viewport(pixels, points);
+}
+
+bool Window::IsMinimised() const {
+    return shown && (SDL_GetWindowFlags(Sdl()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(Sdl()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+}
+
+void Window::Show(const Picture& picture) {
+    if (!std::exchange(shown, true)) SDL_ShowWindow(Sdl());
+    renderer.Draw(picture, {viewport.corner.x, viewport.corner.y, viewport.size.x, viewport.size.y});
+    SDL_RenderPresent(renderer.Sdl());
+}
+
+}  // namespace coilrun

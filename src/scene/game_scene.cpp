@@ -1,0 +1,43 @@
+#include "scene/game_scene.h"
+
+#include "framework/game/game.h"
+#include "scene/run.h"
+#include "scene/screens/ad_break.h"
+#include "scene/screens/game_over.h"
+#include "scene/screens/hud.h"
+#include "scene/screens/menu.h"
+#include "scene/screens/options.h"
+#include "scene/services.h"
+#include "scene/skins/skins.h"
+#include "scene/sounds.h"
+#include "scene/stage.h"
+
+namespace coilrun {
+namespace {
+
+// Components wake, and so subscribe and register, in the order they are made here.
+void BuildGameScene(Scene& scene) {
+    const Stage stage(scene);
+    BuildApplication(stage);
+    BuildAudio(stage.systems);
+    BuildRun(stage);
+    BuildSkins(scene);
+    BuildServices(stage);
+
+    BuildMenu(stage);
+    BuildOptions(stage);
+    BuildHud(stage);
+    BuildGameOver(stage);
+    BuildAdBreak(stage);
+
+    // Last of all, so that everything has started before the first load.
+    stage.System("First load").Add<CallFirstLoadGame_OnStart>();
+}
+
+}  // namespace
+
+void LaunchGame([[maybe_unused]] TamriskOptions sdkOptions) {
+    Scene::Main().Load(BuildGameScene);
+}
+
+}  // namespace coilrun

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace coilrun {
+
+struct Stage;
+
+/// The run's score.
+void BuildHud(const Stage& stage);
+
+}  // namespace coilrun

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/runtime.h"
+#include "engine/storage/preference_file.h"
+#include "engine/storage/temporary_folder.h"
+#include "playtest/playtest_host.h"
+#include "sdk/tamrisk_sdk.h"
+
+namespace coilrun {
+
+/// Someone with a phone that has the game on it. They launch the real scene, touch it and watch, on a clock
+/// of their own. What cannot be done throws `std::runtime_error`.
+class Player : public Entity {
+public:
+    static constexpr double frameSeconds = 1.0 / 60;
+
+    Player();
+
+    /// Starts the game and runs its first frame.
+    void Launch();
+    void Quit();
+    bool IsRunning() const { return runtime.has_value(); }
+    /// Writes a saved value while the game is not running.
+    void Store(const std::string& key, const PreferenceValue& value);
+    void SetAdsEnabled(bool enabled);
+
+    void RunFrame(double seconds = frameSeconds);
+    void Wait(double seconds);
+
+    /// In pixels from the bottom left; one frame each.
+    void Down(Vec2 position);
+    void Move(Vec2 position);
+    void Up();
+    bool IsDown() const { return finger.has_value(); }
+
+    /// Presses and releases a control where it is on top, after dragging its list to it.
+    void Tap(std::string_view name);
+    void Type(std::string text);
+    void Press(Key key);
+
+    PlaytestHost host;
+    /// In place of the shipped remote records, from the next launch on.
+    std::optional<std::string> records;
+    /// The names of the analytics events recorded since launch.
+    std::vector<std::string> events;
+
+private:
+    void Touch(InputEvent::Kind kind, Vec2 position);
+    void ScrollTo(const SceneObject& control);
+
+    TemporaryFolder folder;
+    std::optional<Runtime> runtime;
+    std::optional<Vec2> finger;
+    bool adsEnabled = true;
+};
+
+}  // namespace coilrun

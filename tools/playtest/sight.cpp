@@ -1,0 +1,91 @@
+#include "playtest/sight.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/text/world_text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/pointers.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_control.h"
+
+namespace coilrun {
+namespace {
+
+using Element = Canvas::Element;
+
+void ForEachElement(const std::function<void(const Element&)>& visit) {
+    for (Scene* scene : {&Scene::Main(), &Scene::Overlay()}) {
+        scene->Service<ActiveList<Canvas>>().ForEach([&](const Canvas& canvas) { canvas.Visit(visit); });
+    }
+}
+
+bool TakesPresses(const Element& element) {
+    const auto* target = element.object->Get<PointerTarget>();
+    const auto* control = element.object->Get<UIControl>();
+    return target && element.interactable && element.blocksPointer && (!control || control->Interactable()) &&
+           target->onDown.SubscriberCount() + target->onClick.SubscriberCount() > 0;
+}
+
+/// Whether the control is in a list that a finger can drag.
+bool CanBeScrolledTo(const SceneObject& control) {
+    const auto* list = control.GetInParents<ScrollView>();
+    if (!list) return false;
+    const Pointers::Hit hit = Pointers::HitTest(list->Object().Require<UIRect>().ScreenBounds().Centre());
+    return hit.interactable && hit.target->Object().GetInParents<ScrollView>() == list;
+}
+
+std::vector<SceneObject*> ReachableAmong(const std::function<bool(const SceneObject&)>& wanted) {
+    std::vector<SceneObject*> controls;
+    ForEachElement([&](const Element& element) {
+        if (wanted(*element.object) && TakesPresses(element))
+            controls.push_back(&element.object->Get<PointerTarget>()->Object());
+    });
+    std::erase_if(controls,
+                  [](SceneObject* control) { return !CanBeScrolledTo(*control) && !PointToPress(*control); });
+    return controls;
+}
+
+}  // namespace
+
+std::vector<SceneObject*> ReachableControls() {
+    return ReachableAmong([](const SceneObject&) { return true; });
+}
+
+SceneObject* FindControl(std::string_view name) {
+    const auto controls = ReachableAmong([&](const SceneObject& object) { return object.Name() == name; });
+    return controls.empty() ? nullptr : controls.back();
+}
+
+std::optional<Vec2> PointToPress(const SceneObject& control) {
+    const Rect bounds = control.Require<UIRect>().ScreenBounds();
+    for (const float y : {0.5f, 0.3f, 0.7f, 0.1f, 0.9f}) {
+        for (const float x : {0.5f, 0.1f, 0.9f}) {
+            const Pointers::Hit hit = Pointers::HitTest(bounds.At({x, y}));
+            if (hit.interactable && &hit.target->Object() == &control) return bounds.At({x, y});
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> VisibleTexts() {
+    std::vector<std::string> texts;
+    if (const Camera* camera = Camera::Main()) {
+        for (const WorldText* text : Scene::Main().FindAll<WorldText>()) {
+            if (text->Enabled() && text->color.a > 0 && text->MayShowIn(camera->VisibleBounds()))
+                texts.push_back(text->PlainText());
+        }
+    }
+    ForEachElement([&](const Element& element) {
+        const auto* label = element.object->Get<Label>();
+        const Rect bounds = element.toScreen.Bounds(element.rect);
+        if (label && label->Enabled() && label->color.a * element.alpha > 0 && bounds.height > 0 &&
+            bounds.Overlaps(element.clip)) {
+            texts.push_back(label->PlainText());
+        }
+    });
+    std::erase(texts, "");
+    return texts;
+}
+
+}  // namespace coilrun

@@ -1,0 +1,113 @@
+#include "gameplay/snake/ball.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "framework/modes/game_mode_manager.h"
+#include "gameplay/fury/fury_manager.h"
+#include "gameplay/pieces/ball_item.h"
+#include "gameplay/pieces/burst_fx.h"
+#include "gameplay/snake/ball_color_manager.h"
+#include "gameplay/snake/ball_movement_controller.h"
+#include "gameplay/snake/ball_snake.h"
+#include "kits/skin/skin_user.h"
+#include "kits/utilities/angle_2d_utility.h"
+
+namespace coilrun {
+
+void Ball::SetValue(int newValue) {
+    if (value != newValue) ForceSetValue(newValue);
+}
+
+void Ball::ForceSetValue(int newValue) {
+    value = newValue;
+    OnValueChange();
+}
+
+BallSnake* Ball::Snake() const {
+    return snake;
+}
+
+void Ball::SetSnake(BallSnake& owner) {
+    snake = owner;
+}
+
+float Ball::Radius() const {
+    return sphereCollider->Radius();
+}
+
+void Ball::SetUp(Vec2 direction) {
+    if (std::exchange(up, direction) != direction)
+        ballImage->Object().SetLocalAngle(Angle2DUtility::Angle(up) - 90);
+}
+
+bool Ball::CanHit() const {
+    return snake && snake->CanHit(*this);
+}
+
+void Ball::Hit(Block* block) {
+    if (!CanHit()) return;
+    if (block) snake->NotifyBlockScore(*block);
+    if (!snake->Invincible()) snake->Hit(*this, block);
+}
+
+void Ball::Kill() {
+    if (std::exchange(killed, true)) return;
+    BallFx& burst = BallFxFactory::Instance()->CreateBallFx();
+    burst.Object().SetPosition(Position());
+    burst.InitializeColor(value, SkinOverride());
+    DestroyPoolInstance();
+}
+
+void Ball::Cut() {
+    if (std::exchange(killed, true)) return;
+    BallItem& item = BallItemFactory::Instance()->CreateBallItem();
+    item.SetValue(1);
+    item.Object().SetPosition(Position());
+    if (item.skinUser && SkinOverride()) item.skinUser->SetParentSkinUser(SkinOverride());
+    DestroyPoolInstance();
+}
+
+void Ball::OverrideColor(Color color) {
+    ballImage->color = color;
+}
+
+void Ball::ResetColor() {
+    const BallColorManager* looks = BallColorManager::Instance();
+    const bool rainbow = FuryManager::FuryAvailable() && snake && snake->InFury();
+    if (looks && !rainbow) ballImage->color = looks->GetBallColor(value, SnakeLength(), SkinOverride());
+}
+
+void Ball::Wake() {
+    const auto refresh = [this] {
+        if (IsActiveAndEnabled()) OnValueChange();
+    };
+    GameModeManager::onGameModeChange.Subscribe(this, refresh);
+    SkinManager::onSkinManagerSkinChange.Subscribe(this, refresh);
+}
+
+void Ball::OnEnable() {
+    killed = false;
+    SetUp({0, 1});
+    OnValueChange();
+}
+
+void Ball::OnDestroy_Pool() {
+    movementController->SetEnabled(false);
+}
+
+void Ball::OnValueChange() {
+    const BallColorManager& looks = *BallColorManager::Instance();
+    ResetColor();
+    ballImage->sprite = looks.GetBallSprite(value, SnakeLength(), SkinOverride());
+    ballImage->Object().SetLocalScale(looks.GetBallScale(value, SnakeLength(), SkinOverride()));
+}
+
+int Ball::SnakeLength() const {
+    return snake ? snake->BallCount() : 0;
+}
+
+SkinUserBase* Ball::SkinOverride() const {
+    return snake ? snake->skinOverride.Get() : nullptr;
+}
+
+}  // namespace coilrun

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "kits/pool/factory.h"
+
+namespace coilrun {
+
+class Ball_MovementController;
+class BallSnake;
+class Block;
+class CircleCollider;
+class SkinUserBase;
+class SpriteRenderer;
+
+/// One link of a snake.
+class Ball : public PoolInstance {
+public:
+    Ref<Ball_MovementController> movementController;
+    Ref<CircleCollider> sphereCollider;
+    /// On a child object, which the ball scales and turns.
+    Ref<SpriteRenderer> ballImage;
+
+    /// Its index in its snake, or in the color mode its colour.
+    int Value() const { return value; }
+    void SetValue(int newValue);
+    /// Refreshes the look even when the value is the same.
+    void ForceSetValue(int newValue);
+    bool Killed() const { return killed; }
+    /// Still known after the ball has died.
+    BallSnake* Snake() const;
+    void SetSnake(BallSnake& owner);
+
+    Vec3 Position() const { return Object().Position(); }
+    float Radius() const;
+    float TopY() const { return Position().y + Radius(); }
+    float BottomY() const { return Position().y - Radius(); }
+    /// The unit vector along which the image's top points.
+    Vec2 Up() const { return up; }
+    void SetUp(Vec2 direction);
+
+    bool CanHit() const;
+    /// Scores the block, and dies on it unless the snake is invincible. Null stands for a snake in fury.
+    void Hit(Block* block);
+    /// Bursts.
+    void Kill();
+    /// Turns into a ball item.
+    void Cut();
+
+    void OverrideColor(Color color);
+    void ResetColor();
+
+private:
+    void Wake() override;
+    void OnEnable() override;
+    void OnDestroy_Pool() override;
+    void OnValueChange();
+    int SnakeLength() const;
+    SkinUserBase* SkinOverride() const;
+
+    int value = 0;
+    bool killed = false;
+    Ref<BallSnake> snake;
+    Vec2 up{0, 1};
+};
+
+class BallFactory : public Factory<BallFactory, Ball> {
+public:
+    Ball& CreateBall() { return Create(); }
+};
+
+}  // namespace coilrun

@@ -47,7 +47,7 @@ void TouchButtonController::CancelTouch() {
     StopUseCurrentTouch();
     touched = false;
     CancelButton();
-    SetSwiping(false);
+    StopSwipe();
     numberOfClick = 0;
     timeSinceLastClick = 0;
     buttonEnabled = false;
@@ -58,7 +58,7 @@ void TouchButtonController::ForceStartTouch(int touchIndex, bool forceSwipe) {
     if (!TryToGetTheTouchIfDown(touchIndex)) return;
     CancelAllOtherUsedTouches();
     StartTouch();
-    if (forceSwipe) SetSwiping(true);
+    if (forceSwipe) StartSwipe();
 }
 
 void TouchButtonController::SendSwipeEvent(int touchIndex) {
@@ -133,6 +133,14 @@ void TouchButtonController::StopUseCurrentTouch() {
 
 void TouchButtonController::SetSwiping(bool value) {
     if (std::exchange(swiping, value) != value) onSwipe.Raise(value);
+}
+
+void TouchButtonController::PressButton() const {
+    if (controlledButton) controlledButton->Press();
+}
+
+void TouchButtonController::ReleaseButton() const {
+    if (controlledButton) controlledButton->Release();
 }
 
 void TouchButtonController::CancelButton() const {

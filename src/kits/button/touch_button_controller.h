@@ -135,13 +135,11 @@ private:
     // Starting a touch
     void ProcessClickCount();
     bool TryToStartTheTouch();
-    bool TryToTouch_NeedATap() {
-        return TryToFindATouchInTheZone(Wanted::Beginning) && StartTouchIfEnoughClick();
-    }
-    bool TryToTouch_DontNeedATap() {
-        return TryToFindATouchInTheZone(Wanted::Held) && StartTouchIfEnoughClick();
-    }
-    bool TryToFindATouchInTheZone(Wanted wanted);
+    bool TryToTouch_NeedATap() { return TryToFindABeginningTouchInTheZone() && StartTouchIfEnoughClick(); }
+    bool TryToTouch_DontNeedATap() { return TryToFindATouchInTheZone() && StartTouchIfEnoughClick(); }
+    bool TryToFindABeginningTouchInTheZone() { return TryToFind(Wanted::Beginning); }
+    bool TryToFindATouchInTheZone() { return TryToFind(Wanted::Held); }
+    bool TryToFind(Wanted wanted);
     bool TryToGetTheTouchIfInTheZone(ETouchInstigator instigator, int index, Vec2 position);
     bool TryToGetTheTouchIfDown(int index);
     static bool CanTheTouchBeUsed(int index);
@@ -156,8 +154,11 @@ private:
     bool TryToUpdateCurrentTouchPosition();
     bool IsTouchStillValidOnTouched();
     bool HasTouchEnded();
+    bool HasHeldTheCurrentTouchLongEnough() const { return hold.HasHeldLongEnough(); }
     bool IsTheCurrentTouchASwipe() const { return touched && swipe.IsASwipe(TouchMovementFromStart()); }
     void UpdateSwiping() { SetSwiping(IsTheCurrentTouchASwipe()); }
+    void StartSwipe() { SetSwiping(true); }
+    void StopSwipe() { SetSwiping(false); }
     void SetSwiping(bool value);
 
     // Ending it
@@ -165,6 +166,9 @@ private:
     bool CanTransfertCurrentTouch() const;
     bool IsTouchASuccess() const;
     void StopUseCurrentTouch();
+
+    void PressButton() const;
+    void ReleaseButton() const;
     void CancelButton() const;
 
     std::string touchSortingLayerName;

@@ -46,7 +46,7 @@ bool TouchButtonController::TryToStartTheTouch() {
                                                             : TryToTouch_NeedATap();
 }
 
-bool TouchButtonController::TryToFindATouchInTheZone(Wanted wanted) {
+bool TouchButtonController::TryToFind(Wanted wanted) {
     const bool beginning = wanted == Wanted::Beginning;
     const auto takeFinger = [&](const Touch& touch) {
         return touch.IsDown() && (touch.phase == TouchPhase::Began) == beginning &&
@@ -113,7 +113,7 @@ void TouchButtonController::StartTouch() {
     touched = true;
     touchHasBeenCanceled = false;
     touchInterrupted = false;
-    if (controlledButton) controlledButton->Press();
+    PressButton();
 }
 
 bool TouchButtonController::TryToUpdateCurrentTouchPosition() {
@@ -134,7 +134,7 @@ bool TouchButtonController::IsTouchStillValidOnTouched() {
 
 bool TouchButtonController::HasTouchEnded() {
     if (touchEndMode == ETouchEndMode::EndOnHold) {
-        if (hold.HasHeldLongEnough()) touchEndType = ETouchEndType::Hold;
+        if (HasHeldTheCurrentTouchLongEnough()) touchEndType = ETouchEndType::Hold;
     } else if (touchEndMode != ETouchEndMode::EndOnRelease && swiping) {
         touchEndType = ETouchEndType::Swipe;
     }
@@ -152,11 +152,11 @@ void TouchButtonController::EndTouch() {
         if (touchUsageMode == ETouchUsageMode::CancelOtherTouchOnRelease) {
             CancelOtherUsedTouchesWithLesserPriorities();
         }
-        if (controlledButton) controlledButton->Release();
+        ReleaseButton();
     } else {
         CancelButton();
     }
-    SetSwiping(false);
+    StopSwipe();
 }
 
 bool TouchButtonController::CanTransfertCurrentTouch() const {

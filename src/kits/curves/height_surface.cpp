@@ -1,5 +1,7 @@
 #include "kits/curves/height_surface.h"
 
+#include <utility>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "kits/curves/bezier_curve.h"

@@ -12,9 +12,10 @@ namespace {
 
 template <class T>
 std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T& item) {
-    const auto place = std::ranges::find(owners, &item, &std::unique_ptr<T>::get);
+    // From the back, where a pool keeps the copy that it lends next.
+    const auto place = std::ranges::find(owners.rbegin(), owners.rend(), &item, &std::unique_ptr<T>::get);
     std::unique_ptr<T> owned = std::move(*place);
-    owners.erase(place);
+    owners.erase(std::next(place).base());
     return owned;
 }
 

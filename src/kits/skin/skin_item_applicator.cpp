@@ -4,7 +4,7 @@ namespace coilrun {
 
 void SkinItemApplicatorBase::Start() {
     AutoFillSkinUser();
-    if (SkinUserBase* user = SkinUser()) user->Register(*this);
+    Register();
     OnStart();
     started = true;
     OnSkinChange();
@@ -12,8 +12,17 @@ void SkinItemApplicatorBase::Start() {
 
 void SkinItemApplicatorBase::OnDestroy() {
     if (started) OnStartEnd();
-    if (SkinUserBase* user = SkinUser()) user->Unregister(*this);
+    Unregister();
     OnAwakeEnd();
+}
+
+void SkinItemApplicatorBase::Register() {
+    Unregister();
+    if (SkinUserBase* user = SkinUser()) user->Register(*this);
+}
+
+void SkinItemApplicatorBase::Unregister() {
+    if (SkinUserBase* user = SkinUser()) user->Unregister(*this);
 }
 
 void SkinItemApplicatorBase::AutoFillSkinUser() {

@@ -24,6 +24,9 @@ public:
     }
 
     void NotifySkinChange() { OnSkinChange(); }
+    /// Joins the end of the skin user's rounds, as it does by itself at start.
+    void Register();
+    void Unregister();
 
 protected:
     /// Applies the current value.

@@ -1,0 +1,112 @@
+#include "framework/continue/add_money_on_game_over_confirmed.h"
+#include "framework/continue/continue_displays.h"
+#include "framework/continue/continue_manager.h"
+#include "framework/run_fixture.h"
+#include "support/ads_test.h"
+
+namespace coilrun {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+class ContinueTest : public RunFixture {
+protected:
+    ContinueTest() {
+        Make<ContinueOpportunity_OnGameOver>();
+        Record(ContinueManager::beforeContinueAvailable, "before");
+        Record(ContinueManager::onContinueAvailableChange, "available");
+        Record(ContinueManager::onContinueCountdownToggle, "countdown");
+        Record(ContinueManager::onContinue, "continue");
+        Record(ContinueManager::onGameOverConfirmed, "confirmed");
+        Record(Game::onGameOver, "over");
+        Record(Game::onGameOverCancelled, "cancelled");
+    }
+
+    void AddDisplays() {
+        offer = ActivatorOf(2);
+        pivot = ActivatorOf(2);
+        Make<ActivatorController_Continue_ByRewarded>().activator = offer;
+        Make<ContinueCountdownPivotActivator_Rewarded>().activator = pivot;
+    }
+
+    void PlayAndDie() {
+        RunFrames();
+        game->GameStart();
+        game->GameOver();
+    }
+
+    ContinueManager_Ads& manager = Make<ContinueManager_Ads>();
+    Ref<Activator> offer;
+    Ref<Activator> pivot;
+};
+
+TEST_F(ContinueTest, OneContinueIsOfferedAndTheSecondDeathIsFinalAtOnce) {
+    PlayAndDie();
+    EXPECT_THAT(TakeHeard(), ElementsAre("before", "available true", "countdown true", "over"));
+    manager.TryToWatchARewardedToContinue();
+    EXPECT_THAT(TakeHeard(), ElementsAre("available false", "cancelled", "continue"));
+    EXPECT_FALSE(manager.Continue());
+    game->GameOver();
+    game->Restart();
+    EXPECT_THAT(TakeHeard(), ElementsAre("confirmed", "over"));
+    PlayAndDie();
+    EXPECT_THAT(TakeHeard(), Contains("available true"));
+}
+
+TEST_F(ContinueTest, AnOfferThatRunsOutIsConfirmedAndPaidOnceAtTheRestart) {
+    auto& money = Make<MoneyManager>();
+    Make<AddMoneyOnGameOverConfirmed>().moneyToGive = 5;
+    auto& counter = Control().Add<CountdownCounter>();
+    counter.textComponent = counter.Object().Add<Label>();
+    PlayAndDie();
+    TakeHeard();
+    RunFor(4.9f);
+    EXPECT_EQ(counter.textComponent->Text(), "1");
+    RunFor(0.2f);
+    EXPECT_EQ(counter.textComponent->Text(), "0");
+    EXPECT_THAT(TakeHeard(), ElementsAre("countdown false"));
+    game->Restart();
+    game->Restart();
+    EXPECT_THAT(TakeHeard(), ElementsAre("available false", "confirmed"));
+    EXPECT_EQ(money.GetMoney(""), 5);
+}
+
+TEST_F(ContinueTest, OnlyAVideoWatchedToItsEndContinues) {
+    InitializeSdk();
+    AddAdService();
+    AddDisplays();
+    SceneObject& control = Control();
+    control.Add<UIButton>();
+    const auto& button = control.Add<WatchRewardedToContinueButton>();
+    PlayAndDie();
+    TapOn(button);
+    SkipVideo();
+    RunFrames();
+    EXPECT_TRUE(game->IsGameOver());
+    EXPECT_EQ(offer->SelectedIndex(), 1);
+    EXPECT_EQ(pivot->SelectedIndex(), 1);
+
+    TapOn(button);
+    FinishVideo();
+    RunFrames();
+    EXPECT_TRUE(game->IsPlaying());
+    EXPECT_EQ(offer->SelectedIndex(), 0);
+    EXPECT_THAT(RecordedEventNames(), Contains("Watch Rewarded To Continue Button Clicked"));
+}
+
+TEST_F(ContinueTest, WithoutAVideoTheCountdownIsSkippedAndThePivotTurnsBackAfterTheLoad) {
+    AddDisplays();
+    PlayAndDie();
+    RunFor(1);
+    EXPECT_EQ(offer->SelectedIndex(), 0);
+    EXPECT_EQ(pivot->SelectedIndex(), 0);
+    game->Restart();
+    RunFor(0.4f);
+    EXPECT_EQ(pivot->SelectedIndex(), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(pivot->SelectedIndex(), 1);
+}
+
+}  // namespace
+}  // namespace coilrun

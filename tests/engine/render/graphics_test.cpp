@@ -1,0 +1,94 @@
+#include "engine/render/graphics.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/world_text.h"
+#include "support/allocations.h"
+#include "support/engine_test.h"
+
+namespace coilrun {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class GraphicsTest : public EngineTest {
+protected:
+    GraphicsTest() { camera.halfHeight = 9.6f; }
+
+    /// A square that is told from the others by the red in its colour.
+    static SpriteRenderer& Square(int red, Vec2 position = {}) {
+        auto& square = Make<SpriteRenderer>();
+        square.sprite = Sprite::Solid();
+        square.color = Color::Hex(red << 16);
+        square.Object().SetPosition({position, 0});
+        return square;
+    }
+
+    static std::vector<int> SquaresDrawn() {
+        std::vector<int> reds;
+        const auto& vertices = Graphics::Compose().vertices;
+        for (std::size_t i = 0; i < vertices.size(); i += 4) reds.push_back(vertices[i].color.r);
+        return reds;
+    }
+
+    Camera& camera = Make<Camera>();
+};
+
+TEST_F(GraphicsTest, CameraConvertsBothWays) {
+    camera.Object().SetPosition({0, 100, -10});
+    EXPECT_LT(glm::distance(camera.WorldToScreenPoint({5.4f, 100, 0}), Vec3(1080, 960, 10)), 0.01f);
+    camera.Object().SetLocalAngle(30);
+    const Vec3 point(2, 97, 0);
+    EXPECT_LT(glm::distance(camera.ViewportToWorldPoint(camera.WorldToViewportPoint(point)), point), 0.001f);
+    EXPECT_LT(glm::distance(camera.WorldToScreen()(point), Vec2(camera.WorldToScreenPoint(point))), 0.01f);
+}
+
+TEST_F(GraphicsTest, DrawsWhatIsInViewByLayerThenOrderInOneCall) {
+    Square(1).sortingLayer = "UI";
+    Square(2).sortingOrder = 5;
+    Square(3);
+    Square(4).sortingLayer = "Background";
+    Square(5, {0, 11});
+    Square(6).SetEnabled(false);
+    RunFrames();
+    EXPECT_THAT(SquaresDrawn(), ElementsAre(4, 3, 2, 1));
+    EXPECT_EQ(Graphics::Compose().batches.size(), 1);
+}
+
+TEST_F(GraphicsTest, AMissingSpriteIsNamedOnceAndTheRestIsDrawn) {
+    Square(1).sprite = Sprite("nowhere");
+    Square(2);
+    RunFrames();
+    EXPECT_THAT(SquaresDrawn(), ElementsAre(2));
+    host.display = Display::OfPhone({540, 960});
+    EXPECT_THAT(SquaresDrawn(), ElementsAre(2));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("art/nowhere.svg")));
+}
+
+TEST_F(GraphicsTest, AFullAtlasMakesWayForWhatTheFrameNeeds) {
+    auto& disc = Square(1);
+    disc.sprite = Sprite::Disc();
+    RunFrames();
+    for (int pixels = 560; pixels < 600; ++pixels) {
+        disc.size = Vec2(static_cast<float>(pixels) / 100);
+        ASSERT_THAT(SquaresDrawn(), ElementsAre(1)) << pixels;
+    }
+}
+
+TEST_F(GraphicsTest, AChangingFigureAllocatesNothingOnceItsDigitsHaveBeenSeen) {
+    auto& text = Make<WorldText>();
+    text.SetText("0123456789");
+    host.wantsPicture = true;
+    RunFrames(2);
+    EXPECT_EQ(AllocationsDuring([&] {
+                  for (int value = 1; value < 100000; value *= 3) {
+                      text.Format("{}", value);
+                      RunFrames();
+                  }
+              }),
+              0);
+}
+
+}  // namespace
+}  // namespace coilrun

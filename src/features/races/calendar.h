@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/host/wall_clock.h"
+
+namespace coilrun {
+
+using TimeSpan = std::chrono::microseconds;
+
+/// The figures that a clock shows for a span; whole days are dropped.
+struct ClockParts {
+    explicit ClockParts(TimeSpan span);
+
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+};
+
+/// From 1 to 366.
+int DayOfYear(std::chrono::local_days date);
+std::string_view WeekdayName(std::chrono::weekday day);
+/// "1 March 2027".
+std::string DayMonthYearText(std::chrono::local_days date);
+
+/// The form in which dates are stored: "2027-03-01T20:59:00.0000000+01:00".
+std::string RoundTripText(LocalTime time);
+/// Reads that form. The fraction is optional, and a time without an offset is local.
+std::optional<WallTime> ParseRoundTrip(std::string_view text);
+
+}  // namespace coilrun

@@ -2,13 +2,16 @@
 
 #include "kits/skin/skin_restorer.h"
 #include "scene/skins/skin_loader.h"
+#include "scene/skins/tuning_item_kinds.h"
 
 namespace coilrun {
 namespace {
 
 /// Every kind of item that the shipped files may use.
 SkinItemKinds GameSkinItemKinds() {
-    return BasicSkinItemKinds();
+    SkinItemKinds kinds = BasicSkinItemKinds();
+    kinds.merge(TuningSkinItemKinds());
+    return kinds;
 }
 
 void KeepChosenSnake(SceneObject& object, SkinList& snakes) {

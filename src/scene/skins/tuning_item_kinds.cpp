@@ -1,0 +1,18 @@
+#include "scene/skins/tuning_item_kinds.h"
+
+#include "progression/tuning/tuning_items.h"
+
+namespace coilrun {
+
+SkinItemKinds TuningSkinItemKinds() {
+    SkinItemKinds kinds;
+    kinds["speedMode"] = ReaderOf<SkinItem_EBallSpeedMode>([](const Json& json, auto& item) {
+        SkinJson::Read(json, item.mode, {"ByScore", "ByDistance", "ByBallCount", "ByMilestone"});
+    });
+    kinds["orientation"] = ReaderOf<SkinItem_ESnakeOrientationMode>([](const Json& json, auto& item) {
+        SkinJson::Read(json, item.mode, {"None", "LookNextBall", "FollowTangent"});
+    });
+    return kinds;
+}
+
+}  // namespace coilrun

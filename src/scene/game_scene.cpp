@@ -1,6 +1,7 @@
 #include "scene/game_scene.h"
 
 #include "framework/game/game.h"
+#include "scene/board/board.h"
 #include "scene/run.h"
 #include "scene/screens/ad_break.h"
 #include "scene/screens/game_over.h"
@@ -23,6 +24,7 @@ void BuildGameScene(Scene& scene) {
     BuildRun(stage);
     BuildSkins(scene);
     BuildServices(stage);
+    BuildBoard(stage);
 
     BuildMenu(stage);
     BuildOptions(stage);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/host/wall_clock.h"
+#include "playtest/bot.h"
 #include "playtest/monkey.h"
 #include "playtest/state.h"
 
@@ -84,6 +85,13 @@ void PressKey(Player& player, Arguments& arguments) {
         {{"Escape", Key::Escape}, {"Return", Key::Return}, {"Backspace", Key::Backspace}, {"F1", Key::F1}}));
 }
 
+void LetBotPlay(Player& player, Arguments& arguments) {
+    const auto seconds = arguments.Next<double>();
+    const std::string style = arguments.Rest();
+    const std::map<std::string, Bot::Style> styles{{"careful", Bot::Style::Careful}, {"reckless", Bot::Style::Reckless}};
+    Bot(player, style.empty() ? Bot::Style::Careful : Arguments(style).NextOf(styles)).Play(seconds);
+}
+
 void LetMonkeyPlay(Player& player, Arguments& arguments) {
     // Another seed each time, or every monkey of a script would do the same.
     const auto seed = player.host.seed + static_cast<std::uint64_t>(player.host.SteadySeconds() * 1000);
@@ -125,6 +133,7 @@ const std::map<std::string, Command>& Commands() {
         {"up", [](Player& player, Arguments&) { player.Up(); }},
         {"type", [](Player& player, Arguments& args) { player.Type(args.Rest()); }},
         {"key", PressKey},
+        {"play", LetBotPlay},
         {"monkey", LetMonkeyPlay},
         {"shot", Shoot},
         {"state", [](Player&, Arguments&) {}},

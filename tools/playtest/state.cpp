@@ -7,6 +7,7 @@
 #include "framework/game/game.h"
 #include "framework/modes/game_mode_manager.h"
 #include "framework/score/score_manager.h"
+#include "gameplay/snake/ball_snake.h"
 #include "playtest/sight.h"
 
 namespace coilrun {
@@ -15,6 +16,11 @@ namespace {
 Json RunState() {
     constexpr std::array names{"Cover", "Play", "GameOver"};
     return names[static_cast<std::size_t>(Game::Instance()->State())];
+}
+
+Json HeadPosition() {
+    const BallSnake& snake = *BallSnakeManager::Player();
+    return snake.MainBall() ? Json{snake.Position_Visual().x, snake.Position_Visual().y} : Json();
 }
 
 Json ControlNames() {
@@ -65,6 +71,10 @@ Json ReadState(const Player& player, std::string_view only) {
     field("run", RunState);
     field("mode", [] { return GameModeManager::Instance()->GameMode().Text(); });
     field("score", [] { return ScoreManager::Instance()->Score(); });
+    field("balls", [] { return BallSnakeManager::Player()->BallCount(); });
+    field("head", HeadPosition);
+    field("fury", [] { return BallSnakeManager::Player()->InFury(); });
+    field("snakes", [] { return std::ranges::count_if(BallSnakeManager::Instance()->Snakes(), &BallSnake::MainBall); });
     field("timeScale", Time::Scale);
     field("frame", Time::Frame);
     field("objects", [] { return Scene::Main().ObjectCount() + Scene::Overlay().ObjectCount(); });

@@ -23,6 +23,11 @@ void Ball::ForceSetValue(int newValue) {
     OnValueChange();
 }
 
+void Ball::SetPlace(int index) {
+    place = index;
+    ballImage->sortingOrder = -index;
+}
+
 BallSnake* Ball::Snake() const {
     return snake;
 }
@@ -98,8 +103,8 @@ void Ball::OnDestroy_Pool() {
 void Ball::OnValueChange() {
     const BallColorManager& looks = *BallColorManager::Instance();
     ResetColor();
-    ballImage->sprite = looks.GetBallSprite(value, SnakeLength(), SkinOverride());
-    ballImage->Object().SetLocalScale(looks.GetBallScale(value, SnakeLength(), SkinOverride()));
+    ballImage->sprite = looks.GetBallSprite(place, SnakeLength(), SkinOverride());
+    ballImage->Object().SetLocalScale(looks.GetBallScale(place, SnakeLength(), SkinOverride()));
 }
 
 int Ball::SnakeLength() const {

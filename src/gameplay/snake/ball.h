@@ -25,6 +25,8 @@ public:
     void SetValue(int newValue);
     /// Refreshes the look even when the value is the same.
     void ForceSetValue(int newValue);
+    /// Its index in its snake in every mode, which settles its shape and what it is drawn over.
+    void SetPlace(int index);
     bool Killed() const { return killed; }
     /// Still known after the ball has died.
     BallSnake* Snake() const;
@@ -58,6 +60,7 @@ private:
     SkinUserBase* SkinOverride() const;
 
     int value = 0;
+    int place = 0;
     bool killed = false;
     Ref<BallSnake> snake;
     Vec2 up{0, 1};

@@ -107,7 +107,7 @@ void BallSnake::CreateBall(int value) {
     ball.SetSnake(*this);
     ball.movementController->SetActive(false);
     balls.emplace_back(ball);
-    ball.ForceSetValue(value);
+    ball.SetValue(value);
 }
 
 void BallSnake::CreateBalls(int count) {
@@ -132,8 +132,8 @@ void BallSnake::Renumber() {
     const bool valuesAreColors = ColorModeManager::ModeEnabled();
     for (int index = 0; index < BallCount(); ++index) {
         Ball& ball = *balls[index];
-        ball.ballImage->sortingOrder = -index;
-        if (!valuesAreColors) ball.ForceSetValue(index);
+        ball.SetPlace(index);
+        ball.ForceSetValue(valuesAreColors ? ball.Value() : index);
     }
 }
 

@@ -54,7 +54,8 @@ void Bot::MoveFinger() {
         return player.Down(finger);
     }
     if (!onGlass) return player.Up();
-    const float pixelsPerUnit = GameStick::Instance()->PixelsPerCentimeter() / BallMovementManager::Instance()->horizontalCentimeterToWorldUnit;
+    const float pixelsPerUnit = GameStick::Instance()->PixelsPerCentimeter() /
+                                BallMovementManager::Instance()->horizontalCentimeterToWorldUnit;
     // As a hand does, it knows where it has already sent the head, and does not wait to see it arrive.
     const float sentTo = BallSnakeManager::Player()->input->HorizontalTarget();
     if (Time::Scale() > 0) finger.x += std::clamp(goal - sentTo, -fastestSweep, fastestSweep) * pixelsPerUnit;

@@ -19,7 +19,8 @@ public:
 
     Bot(Player& player, Style style);
 
-    /// Stops early when the run leaves play, a level or a challenge ends, or an SDK screen opens. Lifts the finger.
+    /// Stops early when the run leaves play, a level or a challenge ends, or an SDK screen opens. Lifts the
+    /// finger.
     void Play(double seconds);
     /// One frame. False, with nothing done, once the bot would stop.
     bool Step();

@@ -30,7 +30,9 @@ public:
     const int lastLine = grid.WorldPositionToCoordinates({0, Spawner::Instance()->Top()}).i;
 
     float ColumnX(int column) const { return grid.CoordinatesToWorldPosition({0, column}).x; }
-    const Block* BlockAt(int line, int column) const { return dynamic_cast<const Block*>(grid.GetItem(line, column)); }
+    const Block* BlockAt(int line, int column) const {
+        return dynamic_cast<const Block*>(grid.GetItem(line, column));
+    }
 
     /// Whether the head can cross from one column to another within a line.
     bool CanCross(int line, int from, int to) const {
@@ -82,7 +84,8 @@ private:
 
     int Cost(const Block& block) const {
         if (!ColorModeManager::ModeEnabled()) return block.Value();
-        const auto match = std::ranges::find(snake.Balls(), block.Value(), [](const Ball* ball) { return ball->Value(); });
+        const auto match =
+            std::ranges::find(snake.Balls(), block.Value(), [](const Ball* ball) { return ball->Value(); });
         return static_cast<int>(match - snake.Balls().begin()) + 1;
     }
 };

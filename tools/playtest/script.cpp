@@ -88,7 +88,8 @@ void PressKey(Player& player, Arguments& arguments) {
 void LetBotPlay(Player& player, Arguments& arguments) {
     const auto seconds = arguments.Next<double>();
     const std::string style = arguments.Rest();
-    const std::map<std::string, Bot::Style> styles{{"careful", Bot::Style::Careful}, {"reckless", Bot::Style::Reckless}};
+    const std::map<std::string, Bot::Style> styles{{"careful", Bot::Style::Careful},
+                                                   {"reckless", Bot::Style::Reckless}};
     Bot(player, style.empty() ? Bot::Style::Careful : Arguments(style).NextOf(styles)).Play(seconds);
 }
 

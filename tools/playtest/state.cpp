@@ -74,7 +74,8 @@ Json ReadState(const Player& player, std::string_view only) {
     field("balls", [] { return BallSnakeManager::Player()->BallCount(); });
     field("head", HeadPosition);
     field("fury", [] { return BallSnakeManager::Player()->InFury(); });
-    field("snakes", [] { return std::ranges::count_if(BallSnakeManager::Instance()->Snakes(), &BallSnake::MainBall); });
+    field("snakes",
+          [] { return std::ranges::count_if(BallSnakeManager::Instance()->Snakes(), &BallSnake::MainBall); });
     field("timeScale", Time::Scale);
     field("frame", Time::Frame);
     field("objects", [] { return Scene::Main().ObjectCount() + Scene::Overlay().ObjectCount(); });

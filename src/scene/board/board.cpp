@@ -37,7 +37,8 @@ void TuneMovement(BallMovementManager& movement) {
     movement.horizontalAmplitudeMax = 5.1f;
     movement.verticalToHorizontalTreshold = 40;
     movement.verticalToHorizontalWeight = 0.5f;
-    movement.delayBetweenHitByHitCountCurve = KeyCurve::Straight({{1, 0.16f}, {8, 0.075f}, {25, 0.045f}, {50, 0.03f}});
+    movement.delayBetweenHitByHitCountCurve =
+        KeyCurve::Straight({{1, 0.16f}, {8, 0.075f}, {25, 0.045f}, {50, 0.03f}});
 }
 
 void BuildManagers(const Stage& stage) {

@@ -16,8 +16,8 @@ struct Board {
     SnakeParts player;
 };
 
-/// The world of a run: its managers and their tuning, the pools, the player's snake, the camera, the generator and
-/// their sounds. It needs the run and the skins.
+/// The world of a run: its managers and their tuning, the pools, the player's snake, the camera, the
+/// generator and their sounds. It needs the run and the skins.
 Board BuildBoard(const Stage& stage);
 
 }  // namespace coilrun

@@ -46,7 +46,9 @@ AnimatorGraph Flinch() {
     };
     AnimatorGraph graph;
     graph.Add("Idle", pose({{0, 1}}, {{0, 0}}));
-    graph.Add("Hit", pose({{0, 0.96f}, {0.04f, 0.89f}, {0.16f, 1}}, {{0, 0.03f}, {0.04f, 0.09f}, {0.16f, 0}})).SpeedFrom("speed").Then("Idle");
+    graph.Add("Hit", pose({{0, 0.96f}, {0.04f, 0.89f}, {0.16f, 1}}, {{0, 0.03f}, {0.04f, 0.09f}, {0.16f, 0}}))
+        .SpeedFrom("speed")
+        .Then("Idle");
     return graph;
 }
 
@@ -59,7 +61,8 @@ Kind& BlockModel(SceneObject& pools, std::string name, float side = cell) {
     block.boxCollider = object.Add<BoxCollider>(Vec2(side));
     object.Add<Block_Collider>().block = block;
     block.colorImage = AddImage(object, "Face", Sprite("board/block"), Vec2(side - 0.14f), order::piece);
-    block.valueTextComponent = AddText(block.colorImage->Object(), {0, side * 0.035f}, side * 0.37f, theme::ink, order::onPiece);
+    block.valueTextComponent =
+        AddText(block.colorImage->Object(), {0, side * 0.035f}, side * 0.37f, theme::ink, order::onPiece);
     block.animator = object.Add<Animator>(Flinch());
     block.animator->SetFloat("speed", 1);
     return block;
@@ -73,7 +76,9 @@ Vec2 MakeRoomForBadge(const Block& block) {
 
 FuryBlock& FuryBlockModel(SceneObject& pools) {
     auto& block = BlockModel<FuryBlock>(pools, "Fury block");
-    SceneObject& star = AddImage(block.colorImage->Object(), "Star", Sprite("icons/star"), Vec2(0.74f), order::onPiece).Object();
+    SceneObject& star =
+        AddImage(block.colorImage->Object(), "Star", Sprite("icons/star"), Vec2(0.74f), order::onPiece)
+            .Object();
     star.SetLocalPosition({MakeRoomForBadge(block), 0});
     AnimatorGraph twinkle;
     twinkle.Add("Twinkle", AnimationClip().Scale("", {{0, 0.9f}, {0.4f, 1.08f}, {0.8f, 0.9f}}).Loop());
@@ -84,7 +89,9 @@ FuryBlock& FuryBlockModel(SceneObject& pools) {
 template <class Kind>
 Kind& BadgedBlockModel(SceneObject& pools, std::string name, std::string_view badge, float badgeSize) {
     auto& block = BlockModel<Kind>(pools, std::move(name));
-    AddText(block.colorImage->Object(), MakeRoomForBadge(block), badgeSize, theme::ink.WithAlpha(0.6f), order::onPiece).SetText(badge);
+    AddText(block.colorImage->Object(), MakeRoomForBadge(block), badgeSize, theme::ink.WithAlpha(0.6f),
+            order::onPiece)
+        .SetText(badge);
     return block;
 }
 
@@ -183,7 +190,8 @@ PointFx& PointModel(SceneObject& pools) {
     graph.Add("Rise", AnimationClip()
                           .CallAt<PointFx>(0, "", &PointFx::UpdatePointFx)
                           .Scale("Text", {{0, 0.3f}, {0.12f, 1.25f}, {0.25f, 1}, {0.6f, 1}, {seconds, 0}})
-                          .CallAt<PointFx_AnimationEvent_AnimationEnd>(seconds, "", &PointFx_AnimationEvent_AnimationEnd::AnimationEnd));
+                          .CallAt<PointFx_AnimationEvent_AnimationEnd>(
+                              seconds, "", &PointFx_AnimationEvent_AnimationEnd::AnimationEnd));
     object.Add<Animator>(graph);
     return points;
 }

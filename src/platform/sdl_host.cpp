@@ -2,6 +2,7 @@
 
 #include <random>
 #include <thread>
+#include <utility>
 
 #include <fmt/chrono.h>
 #include <ifaddrs.h>
@@ -75,13 +76,19 @@ void SdlHost::SetTextInput(bool on) {
     on ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
+void SdlHost::Present(const Picture& picture) {
+    window.Show(picture);
+    // Finding an audio device can be slow, and the first picture should not wait for it.
+    if (waitingFeed) speaker.emplace(std::exchange(waitingFeed, nullptr));
+}
+
 std::optional<Bitmap> SdlHost::RasteriseSvg(std::string_view svg, glm::ivec2 size) {
     return DrawSvg(svg, size);
 }
 
 void SdlHost::SetAudioFeed(AudioFeed feed) {
     speaker.reset();
-    if (feed) speaker.emplace(std::move(feed));
+    waitingFeed = std::move(feed);
 }
 
 std::string SdlHost::Clipboard() const {

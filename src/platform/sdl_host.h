@@ -30,7 +30,7 @@ public:
     Display GetDisplay() const override { return Display::OfPhone(window.GetViewport().size); }
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
     bool WantsPicture() const override { return !window.IsMinimised(); }
-    void Present(const Picture& picture) override { window.Show(picture); }
+    void Present(const Picture& picture) override;
     std::optional<Bitmap> RasteriseSvg(std::string_view svg, glm::ivec2 size) override;
     void SetAudioFeed(AudioFeed feed) override;
     // A desk has nothing to shake.
@@ -52,6 +52,7 @@ private:
     std::filesystem::path programFolder = LocateProgramFolder();
     std::filesystem::path dataFolder;
     std::optional<CappedFile> log;
+    AudioFeed waitingFeed;
     std::optional<Speaker> speaker;
     std::vector<InputEvent> input;
     double frameDue = 0;

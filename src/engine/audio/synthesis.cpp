@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -40,33 +42,61 @@ struct Tone {
         const double semitones = std::lerp(glideTo, note, std::pow(1 - time / length, 3)) + transpose;
         return std::min(440 * std::exp2(semitones / 12), highestHertz);
     }
+};
 
-    /// Higher harmonics die sooner, which makes a pluck of a buzz.
-    double Wave(double phase, double hertz, double time) const {
-        double sum = 0;
-        double multiple = 0;
-        for (const double weight : harmonics) {
-            if (++multiple * hertz > highestHertz) break;
-            if (weight != 0)
-                sum += weight * std::exp((1 - multiple) * time / length) * std::sin(multiple * phase);
+/// A sine and its harmonics, from a turning phasor: no call of `sin` for each sample.
+class Oscillator {
+public:
+    void Tune(const Tone& tone, double hertz, double time) {
+        step = std::polar(1.0, turn * hertz / Host::sampleRate);
+        weights.clear();
+        // Higher harmonics die sooner, which makes a pluck of a buzz.
+        const double decay = std::exp(-time / tone.length);
+        double share = 1;
+        for (const double weight : tone.harmonics) {
+            if (static_cast<double>(weights.size() + 1) * hertz > highestHertz) break;
+            weights.push_back(weight * share);
+            share *= decay;
         }
+    }
+
+    double Next() {
+        double sum = 0;
+        double below = 0;
+        double sine = phasor.imag();
+        for (const double weight : weights) {
+            sum += weight * sine;
+            below = std::exchange(sine, 2 * phasor.real() * sine - below);
+        }
+        phasor *= step;
         return sum;
     }
+
+private:
+    std::complex<double> phasor = 1;
+    std::complex<double> step;
+    std::vector<double> weights;
 };
 
 /// White noise narrowed to a band around a pitch, about as loud at any pitch.
 class BandNoise {
 public:
-    double Next(double hertz) {
-        const double pull = 1 - std::exp(-turn * hertz / Host::sampleRate);
+    void Tune(double hertz) {
+        pull = 1 - std::exp(-turn * hertz / Host::sampleRate);
+        gain = 4 / std::sqrt(pull);
+    }
+
+    double Next() {
         first += pull * (random.Range(-1.0f, 1.0f) - first);
         second += pull * (first - second);
         rumble += pull * (second - rumble);
-        return (second - rumble) * 4 / std::sqrt(pull);
+        return (second - rumble) * gain;
     }
 
 private:
     Random random{1};
+    double pull = 0;
+    double gain = 0;
     double first = 0;
     double second = 0;
     double rumble = 0;
@@ -106,13 +136,21 @@ void AddTone(std::vector<float>& samples, const Tone& tone, double transpose) {
     const auto count = static_cast<std::size_t>(tone.length * Host::sampleRate);
     samples.resize(std::max(samples.size(), first + count));
     BandNoise noise;
-    double phase = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const double time = static_cast<double>(i) / Host::sampleRate;
+    Oscillator oscillator;
+    // Sounds are made at launch, so the slow curves are worked out once a millisecond and not for each
+    // sample.
+    constexpr std::size_t block = Host::sampleRate / 1000;
+    for (std::size_t begin = 0; begin < count; begin += block) {
+        const std::size_t end = std::min(begin + block, count);
+        const double time = static_cast<double>(begin) / Host::sampleRate;
         const double hertz = tone.Hertz(time, transpose);
-        const double wave = tone.noise ? noise.Next(hertz) : tone.Wave(phase, hertz, time);
-        samples[first + i] += static_cast<float>(wave * tone.Envelope(time));
-        phase += turn * hertz / Host::sampleRate;
+        tone.noise ? noise.Tune(hertz) : oscillator.Tune(tone, hertz, time);
+        double level = tone.Envelope(time);
+        const double slope = (tone.Envelope(static_cast<double>(end) / Host::sampleRate) - level) /
+                             static_cast<double>(end - begin);
+        for (std::size_t i = begin; i < end; ++i, level += slope) {
+            samples[first + i] += static_cast<float>(level * (tone.noise ? noise.Next() : oscillator.Next()));
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "scene/screens/hud.h"
 #include "scene/screens/menu.h"
 #include "scene/screens/options.h"
+#include "scene/screens/wallet.h"
 #include "scene/services.h"
 #include "scene/skins/skins.h"
 #include "scene/sounds.h"
@@ -28,6 +29,7 @@ void BuildGameScene(Scene& scene) {
 
     BuildMenu(stage);
     BuildOptions(stage);
+    BuildWallet(stage);
     BuildHud(stage);
     BuildGameOver(stage);
     BuildAdBreak(stage);

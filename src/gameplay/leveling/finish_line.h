@@ -5,10 +5,14 @@
 
 namespace coilrun {
 
-/// The end of a level.
+/// Completes the level when the player's head reaches it.
 class FinishLine : public SpawnItem {
 public:
     float Extent() const override { return Object().WorldScale().y / 2; }
+
+private:
+    void FixedStep() override;
+    bool Reached() const;
 };
 
 class FinishLineFactory : public Factory<FinishLineFactory, FinishLine> {

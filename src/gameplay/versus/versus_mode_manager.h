@@ -2,6 +2,8 @@
 
 #include "engine/scene/singleton.h"
 #include "framework/modes/game_mode_manager.h"
+#include "gameplay/modes/enable_game_mode.h"
+#include "kits/skin/skin.h"
 
 namespace coilrun {
 
@@ -10,7 +12,11 @@ class VersusModeManager : public Component, public Singleton<VersusModeManager> 
 public:
     static inline const Symbol versusModeName = "Versus";
 
+    /// Its item "GameMode" is given the mode's name.
+    Ref<Skin> skin;
+
     static bool ModeEnabled() { return GameModeManager::IsCurrent(versusModeName); }
+    static void EnableMode() { EnableGameMode(versusModeName, Instance() ? Instance()->skin.Get() : nullptr); }
 
 private:
     void Wake() override { ClaimInstance(); }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "kits/remote/records.h"
+#include "kits/remote/remote_config.h"
+
+namespace coilrun {
+
+class Image;
+class UIButton;
+
+/// Passes a level for a rewarded video. Its object shows once the remote record allows it, and the button
+/// below that only while there is a video.
+class SkipLevelButton : public Component {
+public:
+    Ref<UIButton> button;
+    /// Sweeps across the button now and then.
+    Ref<Image> shine;
+
+private:
+    void Start() override;
+    void OnRemoteFetched();
+    void ShowButton(bool show);
+    void StartShine();
+    void Skip();
+    void OnVideoEnd(bool rewarded);
+
+    TKRemoteConfig<TKRC_SkipLevelMenuButton> remote{false};
+};
+
+}  // namespace coilrun

@@ -1,0 +1,20 @@
+#include "gameplay/modes/enable_game_mode.h"
+
+#include <string>
+
+#include "framework/modes/game_mode_manager.h"
+#include "kits/skin/skin_items.h"
+
+namespace coilrun {
+
+void NameGameModeIn(Skin* skin, Symbol mode) {
+    if (auto* item = skin ? skin->GetSkinItem<SkinItem_String>("GameMode") : nullptr)
+        item->SetString(std::string(mode.Text()));
+}
+
+void EnableGameMode(Symbol mode, Skin* skin) {
+    NameGameModeIn(skin, mode);
+    GameModeManager::Instance()->SetGameMode(mode);
+}
+
+}  // namespace coilrun

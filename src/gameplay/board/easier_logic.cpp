@@ -25,7 +25,8 @@ void EasierLogic::CreateBarrage(bool easyBarrage) {
     const auto boundsOf = [&](int column) -> BlockValueBounds {
         if (easyBarrage || easy[column])
             return {easyBlocksRange.GetMinValue(length), easyBlocksRange.GetMaxValue(length)};
-        if (medium[column]) return {mediumBlocksRange.GetMinValue(length), mediumBlocksRange.GetMaxValue(length)};
+        if (medium[column])
+            return {mediumBlocksRange.GetMinValue(length), mediumBlocksRange.GetMaxValue(length)};
         // It stays impossible for a snake that is longer than the dearest block.
         if (impossible[column]) return {length + 1, std::max(length + 1, settings.maxBlockValue)};
         return Spawner::GetBlockValueBounds(Spawner::fullRange);

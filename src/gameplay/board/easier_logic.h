@@ -6,7 +6,8 @@
 
 namespace coilrun {
 
-/// The usual rhythm, with barrages made of as many easy, medium and impossible blocks as a remote record says.
+/// The usual rhythm, with barrages made of as many easy, medium and impossible blocks as a remote record
+/// says.
 class EasierLogic : public BaseSpawnerLogic {
 public:
     /// Bounds that are shares of a snake's length, kept within fixed values.

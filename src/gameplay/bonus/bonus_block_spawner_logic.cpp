@@ -10,7 +10,8 @@ namespace coilrun {
 void BonusBlockSpawnerLogic::Start() {
     BonusBlockManager::OnBonusApplied.Subscribe(this, &BonusBlockSpawnerLogic::ResetLineCount);
     BonusBlockManager::OnBonusBlockTriggered.Subscribe(this, &BonusBlockSpawnerLogic::ResetLineCount);
-    GetSpawner().OnCurrentLineIndexUpdate.Subscribe(this, &BonusBlockSpawnerLogic::OnSpawnerCurrentLineUpdate);
+    GetSpawner().OnCurrentLineIndexUpdate.Subscribe(this,
+                                                    &BonusBlockSpawnerLogic::OnSpawnerCurrentLineUpdate);
 }
 
 void BonusBlockSpawnerLogic::SetUp() {

@@ -32,14 +32,12 @@ void SkipLevelButton::ShowButton(bool show) {
 
 void SkipLevelButton::StartShine() {
     const auto sweep = [this] {
-        return TweenAnchoredX(shine->Object().Require<UIRect>(), 250, 0.6f).From(-250.0f).SetEase(Ease::OutSine);
+        return TweenAnchoredX(shine->Object().Require<UIRect>(), 250, 0.6f)
+            .From(-250.0f)
+            .SetEase(Ease::OutSine);
     };
-    Tween::Sequence(*this)
-        .Append(sweep())
-        .AppendInterval(0.5f)
-        .Append(sweep())
-        .AppendInterval(2)
-        .SetLoops(Tween::forever);
+    Tween::Sequence(*this).Append(sweep()).AppendInterval(0.5f).Append(sweep()).AppendInterval(2).SetLoops(
+        Tween::forever);
 }
 
 void SkipLevelButton::Skip() {

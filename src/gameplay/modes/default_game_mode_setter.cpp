@@ -24,7 +24,8 @@ void DefaultGameModeSetter::Wake() {
     // After a scene reload the record is here already, and no fetch will be reported.
     if (!IsNewUser() || remote.HasBeenFetched()) return Apply();
     ShowFakeLoadingScreen(true);
-    timeOut = CallAfter(Seconds(REMOTE_FETCH_TIMEOUT_DURATION), Bind(&DefaultGameModeSetter::RemoteFetchTimeOut));
+    timeOut =
+        CallAfter(Seconds(REMOTE_FETCH_TIMEOUT_DURATION), Bind(&DefaultGameModeSetter::RemoteFetchTimeOut));
     remote.OnFetched.Subscribe(this, &DefaultGameModeSetter::OnRemoteFetched);
 }
 
@@ -38,7 +39,8 @@ void DefaultGameModeSetter::Apply() {
     ChangeDefaultGameMode(record.gameMode);
     if (record.disableChallenges) RemoveChallenges();
     if (record.disableGameModes) {
-        for (SceneObject* menu : {endlessDefaultUI, levelDefaultUI, versusDefaultUI}) DeactivateGameModeUI(*menu);
+        for (SceneObject* menu : {endlessDefaultUI, levelDefaultUI, versusDefaultUI})
+            DeactivateGameModeUI(*menu);
     }
     ShowFakeLoadingScreen(false);
 }

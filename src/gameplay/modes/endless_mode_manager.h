@@ -17,7 +17,9 @@ public:
 
     static Symbol EndlessModeName() { return endlessModeName; }
     static bool ModeEnabled() { return GameModeManager::IsCurrent(endlessModeName); }
-    static void EnableMode() { EnableGameMode(endlessModeName, Instance() ? Instance()->skin.Get() : nullptr); }
+    static void EnableMode() {
+        EnableGameMode(endlessModeName, Instance() ? Instance()->skin.Get() : nullptr);
+    }
 
 private:
     void OnAwake() override {

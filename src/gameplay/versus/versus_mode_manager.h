@@ -16,7 +16,9 @@ public:
     Ref<Skin> skin;
 
     static bool ModeEnabled() { return GameModeManager::IsCurrent(versusModeName); }
-    static void EnableMode() { EnableGameMode(versusModeName, Instance() ? Instance()->skin.Get() : nullptr); }
+    static void EnableMode() {
+        EnableGameMode(versusModeName, Instance() ? Instance()->skin.Get() : nullptr);
+    }
 
 private:
     void Wake() override { ClaimInstance(); }

@@ -4,8 +4,8 @@
 #include "framework/game/game_screen_button.h"
 #include "framework/menus/activator_controller_game_state.h"
 #include "framework/modes/game_mode_manager.h"
-#include "framework/score/score_manager.h"
 #include "framework/shop/shop_manager.h"
+#include "gameplay/versus/score_manager_coilrun.h"
 #include "kits/haptics/haptic_feedback_manager.h"
 #include "kits/localisation/language.h"
 #include "kits/ui/application_setup.h"
@@ -26,7 +26,7 @@ void BuildApplication(const Stage& stage) {
 void BuildRun(const Stage& stage) {
     stage.System("Game").Add<Game>().restartMode = EGameRestartMode::ManagedRestart;
     stage.System("Game mode").Add<GameModeManager>();
-    stage.System("Score").Add<ScoreManager_GameMode>();
+    stage.System("Score").Add<ScoreManager_Coilrun>();
     stage.System("Shops").Add<ShopManager>();
 
     SceneObject& continuing = stage.System("Continue");

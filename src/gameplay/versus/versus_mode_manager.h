@@ -21,7 +21,9 @@ public:
     }
 
 private:
-    void Wake() override { ClaimInstance(); }
+    void Wake() override {
+        if (ClaimInstance() && ModeEnabled()) EnableMode();
+    }
 };
 
 }  // namespace coilrun

@@ -1,0 +1,57 @@
+#include "gameplay/ai/ai.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "gameplay/ai/ai_manager.h"
+#include "gameplay/board/spawner.h"
+#include "gameplay/snake/ball_snake.h"
+#include "gameplay/versus/placement_manager.h"
+#include "kits/skin/skin_user.h"
+
+namespace coilrun {
+
+void AI_Input::Press() {
+    pressed = true;
+    NotifyOnDown();
+}
+
+Vec2 AI::Position_Visual() const {
+    return snake->Position_Visual();
+}
+
+Vec2 AI::Position_Physical() const {
+    return snake->Position_Physical();
+}
+
+void AI::OnEnable() {
+    AIManager::Instance()->Register(*this);
+}
+
+void AI::OnDisable() {
+    if (AIManager* manager = AIManager::Instance()) manager->Unregister(*this);
+}
+
+void AI::FixedStep() {
+    if (snake->player || !snake->MainBall()) return;
+    const AIManager& tuning = *AIManager::Instance();
+    const Spawner& view = *Spawner::Instance();
+    const bool escaped = snake->BottomY() > view.Top() + tuning.aikillY_OffsetFromTopScreen;
+    if (!escaped && snake->TopY() >= view.Bottom() - tuning.aikillY_OffsetFromBottomScreen) return;
+    DestroyPoolInstance();
+    PlacementManager::Instance()->NotifyAICollect(escaped);
+}
+
+void AI_SelectSkin::OnEnable() {
+    const Skin* playerSkin = SkinManager::Instance()->GetSkin(SkinManager::snakeLayer);
+    const auto isCandidate = [&](const Skin* skin) { return skin != playerSkin; };
+    const auto candidates = static_cast<int>(std::ranges::count_if(snakeSkins->skins, isCandidate));
+    // A skin sets the size of the balls, so this draw is part of play.
+    int skipped = Random::Play().Range(0, candidates);
+    for (Skin* skin : snakeSkins->skins) {
+        if (isCandidate(skin) && skipped-- == 0)
+            return ai->snake->skinOverride->SetSkin(SkinManager::snakeLayer, skin);
+    }
+}
+
+}  // namespace coilrun

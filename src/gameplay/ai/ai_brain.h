@@ -1,0 +1,90 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "framework/game/game_behaviour.h"
+#include "gameplay/ai/a_star_evaluator.h"
+
+namespace coilrun {
+
+class BallItem;
+
+/// Steers a computer snake. It picks a ball item, plans a path there, and follows it with a finger on a
+/// spring, so that the snake weaves as a person's does.
+class AI_Brain : public GameBehaviour {
+public:
+    /// Cell centres; empty when there is no way. Valid until the brain next computes one.
+    using WorldPath = std::span<const Vec2>;
+
+    Ref<AI> ai;
+
+    Vec2 Target() const { return target; }
+    void SetTarget(Vec2 value) { target = value; }
+    Vec2 TargetWithOffset() const { return target + targetOffset; }
+    Vec2 SimulatedFinger() const { return simulatedFinger; }
+    Vec2 Position_Visual() const;
+    Vec2 Position_Physical() const;
+    const BallItem* ItemTarget() const;
+    /// What is left of the plan.
+    WorldPath PathToItemTarget() const { return pathToItemTarget; }
+
+    /// One fixed step of thought and steering.
+    void Process();
+    /// Answers whether it chose another item.
+    bool UpdateTarget();
+    /// Lower is better; infinite for an item that the snake has passed.
+    float ComputeBallFitness(const BallItem& item) const;
+    /// Plans for the item, unless it is out of reach or in a dead end; then for the top of the board.
+    void UpdatePath();
+    /// Answers whether the path has run out.
+    bool UpdatePathFollowing();
+    void UpdateSimulatedFinger();
+
+    WorldPath ComputePathToGoal(Coordinates start, Coordinates goal);
+    WorldPath ComputePathToGoals(Coordinates start, std::span<const Coordinates> goals);
+    bool CanTravelTo(Vec2 start, Vec2 goal) const;
+    bool CanTravelTo(Coordinates start, Coordinates goal) const;
+    bool CanTravelTo(Coordinates start, std::span<const Coordinates> goals) const;
+
+    /// Aims at the end of a step of the path. Each turn the other way misses the cell's centre differently.
+    void SetTargetSegment(Vec2 end);
+    void SetTargetWithoutSegment(Vec2 point) { target = targetSegmentEnd = point; }
+
+private:
+    void OnAwake() override;
+    void OnEnable() override;
+    void OnLoadGame() override { ForgetPlan(); }
+    void OnGameStart() override { firstUpdateAfterGameStart = true; }
+    void FixedStep() override;
+    void Update() override;
+    void DrawOverlay() override;
+
+    bool CanThink() const;
+    void ForgetPlan();
+    bool PathEndsFarFromTop() const;
+    void ReplanWhenIdle(bool replanned);
+    Coordinates OwnCell() const;
+    std::span<const Coordinates> TopLine();
+    WorldPath ToWorld(std::optional<AStar::Path> cells);
+
+    Ref<Grid> grid;
+    AI_AStarEvaluator_GoToItemTarget aStarEvaluator_GoToItemTarget;
+    Ref<BallItem> itemTarget;
+    std::vector<Vec2> pathToItemTarget;
+    bool firstUpdateAfterGameStart = false;
+    Vec2 simulatedFinger{};
+    float simulatedFinger_Velocity = 0;
+    Vec2 target{};
+    Vec2 targetSegmentEnd{};
+    Vec2 targetOffset{};
+    Coordinates lastCoordinates;
+    float idleElapsedTime = 0;
+    float lastTargetChangeDirection = 0;
+
+    // Kept between plans, so that planning allocates nothing.
+    std::vector<Coordinates> topLine;
+    std::vector<Vec2> computedPath;
+};
+
+}  // namespace coilrun

@@ -78,10 +78,10 @@ void Localisation::LocalisedLanguage::LoadFile(const std::string& path) {
     }
 }
 
-std::string Localisation::GetString(std::string_view id, std::string_view languageCode) {
+std::string_view Localisation::View(std::string_view id, std::string_view languageCode) {
     const std::string* text = GetLanguage(languageCode).Find(id);
     if (!text && languageCode != DefaultLanguageCode()) text = GetDefaultLanguage().Find(id);
-    return text ? *text : std::string(id);
+    return text ? *text : id;
 }
 
 const Localisation::LocalisedLanguage& Localisation::GetLanguage(std::string_view languageCode) {

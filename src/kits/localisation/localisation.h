@@ -26,8 +26,12 @@ public:
     };
 
     /// The text in that language, else in the default language, else the id itself.
-    static std::string GetString(std::string_view id, std::string_view languageCode);
-    static std::string GetString(std::string_view id) { return GetString(id, SelectedLanguageCode()); }
+    static std::string GetString(std::string_view id, std::string_view languageCode) {
+        return std::string(View(id, languageCode));
+    }
+    static std::string GetString(std::string_view id) { return std::string(View(id)); }
+    /// The same without a copy. It may be a view of `id`.
+    static std::string_view View(std::string_view id, std::string_view languageCode = SelectedLanguageCode());
 
     static const LocalisedLanguage& GetLanguage(std::string_view languageCode);
     static const LocalisedLanguage& GetDefaultLanguage() { return GetLanguage(DefaultLanguageCode()); }

@@ -1,17 +1,13 @@
 #include "kits/skin/applicators.h"
 
-#include <string_view>
-
 #include "kits/localisation/localisation.h"
+#include "kits/localisation/placeholders.h"
 
 namespace coilrun {
 
 void SkinItemApplicator_LocalisedStringBase::OnStringChange(const std::string& value) {
-    constexpr std::string_view marker = "XXX";
     std::string id = localisationItemIDFormat;
-    for (auto at = id.find(marker); at != std::string::npos; at = id.find(marker, at + value.size())) {
-        id.replace(at, marker.size(), value);
-    }
+    ReplaceAll(id, "XXX", value);
     OnLocalisedStringChange(Localisation::GetString(id));
 }
 

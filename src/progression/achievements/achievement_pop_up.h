@@ -2,32 +2,21 @@
 
 #include "engine/scene/singleton.h"
 #include "engine/ui/label.h"
-#include "kits/activation/activator.h"
 #include "kits/skin/skin_item_applicator.h"
 #include "kits/skin/skin_selector.h"
 #include "kits/ui/menu_button.h"
+#include "progression/shops/skin_details_pop_up.h"
 
 namespace coilrun {
 
-/// Shows a locked skin with its mission, as group 1 of its activator. It closes when it is disabled.
-class AchievementPopUp : public Component {
+/// Shows a locked skin with its mission.
+class AchievementPopUp : public SkinDetailsPopUp {
 public:
-    Ref<Activator> activator;
-    /// Takes the entry's skins; the pop-up's applicators read it.
-    Ref<SkinUserBase> skinUser;
-
-    bool IsOpen() const { return open; }
-    SkinSelector* CurrentAchievementSkinSelector() const { return currentAchievementSkinSelector; }
-    /// Does nothing while it is open.
-    void Open(SkinSelector& skinSelector);
-    void Close();
+    SkinSelector* CurrentAchievementSkinSelector() const { return Entry(); }
 
 private:
-    void Wake() override { Close(); }
-    void OnDisable() override { Close(); }
-
-    Ref<SkinSelector> currentAchievementSkinSelector;
-    bool open = false;
+    // The same skin as last time is no change, but its mission may have moved on.
+    void OnOpen() override { skinUser->NotifySkinChange(); }
 };
 
 class AchievementPopUpManager : public Component, public Singleton<AchievementPopUpManager> {

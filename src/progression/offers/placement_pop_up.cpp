@@ -7,42 +7,30 @@
 #include "kits/ads/ads_manager.h"
 
 namespace coilrun {
-namespace {
-
-constexpr float moveSeconds = 0.5f;
-
-}  // namespace
 
 void PlacementPopUp::Init() {
     GetButton->onClick.Subscribe(this, &PlacementPopUp::OnGetButtonClick);
     NoButton->onClick.Subscribe(this, &PlacementPopUp::OnNoThanksButtonClick);
-    popUpCanvasGroup = popUp->Object().Require<CanvasGroup>();
     TweenScale(GetButton->Object(), 1.05f, 1).SetLoops(Tween::forever, LoopKind::Yoyo);
-    TweenAngle(lightRay->Object(), 360, 7).SetRelative().SetEase(Ease::Linear).SetLoops(Tween::forever);
+    TurnRays();
 }
 
 void PlacementPopUp::Show() {
     if (std::exchange(isBeingDisplayed, true)) return;
     refusedRewarded = false;
     Object().SetActive(true);
-    SetStartPose();
+    NoGraphic().color.a = 0;
+    centralPiece->Object().SetLocalScale(0.0f);
     SetButtonsInteractable(true);
-    Restart()
-        .Insert(0, TweenFade(*background, 0.8f, moveSeconds))
-        .Insert(0, TweenSizeDelta(*popUp, SizeAt(endHeight), moveSeconds).SetEase(Ease::OutBack))
-        .AppendCallback(Bind(&PlacementPopUp::OnGrown))
+    Grow()
         .Insert(0.25f, TweenScale(centralPiece->Object(), 1.0f, 0.75f).SetEase(Ease::OutBounce))
         .Insert(1.5f, TweenFade(NoGraphic(), 1, 1.5f));
 }
 
 void PlacementPopUp::Hide() {
     if (!std::exchange(isBeingDisplayed, false)) return;
-    lightRay->Object().SetActive(false);
-    Restart()
-        .Insert(0, TweenFade(*background, 0, moveSeconds))
+    Shrink()
         .Insert(0, TweenScale(centralPiece->Object(), 0.0f, moveSeconds).SetEase(Ease::OutCubic))
-        .Insert(0, TweenSizeDelta(*popUp, SizeAt(startHeight), moveSeconds).SetEase(Ease::OutCubic))
-        .Insert(0, TweenFade(*popUpCanvasGroup, 0, moveSeconds))
         .OnComplete(Bind(&PlacementPopUp::OnHidden));
 }
 
@@ -66,20 +54,6 @@ void PlacementPopUp::OnRewardAdEnd(bool success) {
 void PlacementPopUp::SetButtonsInteractable(bool value) {
     GetButton->SetInteractable(value);
     NoButton->SetInteractable(value);
-}
-
-void PlacementPopUp::SetStartPose() {
-    popUpCanvasGroup->alpha = 1;
-    NoGraphic().color.a = 0;
-    background->color.a = 0;
-    centralPiece->Object().SetLocalScale(0.0f);
-    popUp->SetSizeDelta(SizeAt(startHeight));
-    lightRay->Object().SetActive(false);
-}
-
-Tween PlacementPopUp::Restart() {
-    motion.Kill();
-    return motion = Tween::Sequence(*this);
 }
 
 void PlacementPopUp::OnHidden() {

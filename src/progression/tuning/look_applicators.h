@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/leveling/level_progression_bar.h"
 #include "gameplay/pieces/block_color_manager.h"
 #include "gameplay/snake/ball_snake.h"
 #include "kits/skin/skin_item_applicator.h"
@@ -26,6 +27,16 @@ public:
 private:
     void OnColorChange(Color value) override {
         if (Target(blockColorManager)) blockColorManager->end = value;
+    }
+};
+
+class SkinItemApplicator_LevelProgressionBarEmptyColor : public SkinItemApplicator_ColorBase {
+public:
+    Ref<LevelProgressionBar> levelProgressionBar;
+
+private:
+    void OnColorChange(Color value) override {
+        if (Target(levelProgressionBar)) levelProgressionBar->emptyColor = value;
     }
 };
 

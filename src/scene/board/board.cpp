@@ -22,14 +22,14 @@
 #include "scene/board/backdrop.h"
 #include "scene/board/board_sounds.h"
 #include "scene/board/models.h"
+#include "scene/board/tuning.h"
 #include "scene/stage.h"
 
 namespace coilrun {
 namespace {
 
+/// The climbing speeds are rules, and so come from a skin.
 void TuneMovement(BallMovementManager& movement) {
-    movement.verticalSpeed = 6;
-    movement.verticalSpeedMax = 12;
     movement.verticalSmoothTime = 0.04f;
     movement.horizontalCentimeterToWorldUnit = 2.5f;
     movement.horizontalSpeedMax = 100;
@@ -51,10 +51,7 @@ void BuildManagers(const Stage& stage) {
     TuneMovement(stage.System("Movement").Add<BallMovementManager>());
     stage.System("Ball colors").Add<BallColorManager>();
 
-    auto& blockColors = stage.System("Block colors").Add<BlockColorManager>();
-    blockColors.useColor = true;
-    blockColors.begin = Color::FromHsb({160.0f / 360, 0.56f, 0.98f});
-    blockColors.end = Color::FromHsb({350.0f / 360, 0.56f, 0.98f});
+    stage.System("Block colors").Add<BlockColorManager>().useColor = true;
 
     auto& fury = stage.System("Fury").Add<FuryManager>();
     fury.furyOptionController = fury.Object().Add<FuryOptionController>();
@@ -114,7 +111,9 @@ Board BuildBoard(const Stage& stage) {
 
     Camera& camera = BuildCamera(stage.scene.Create("Camera"));
     BuildBackdrop(camera);
-    return {pools, BuildGenerator(camera.Object().AddChild("Generator")), player};
+    SpawnerLogicSelector& logics = BuildGenerator(camera.Object().AddChild("Generator"));
+    BuildTuning(stage.scene, player.snake);
+    return {pools, logics, player};
 }
 
 }  // namespace coilrun

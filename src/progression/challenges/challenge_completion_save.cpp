@@ -1,0 +1,29 @@
+#include "progression/challenges/challenge_completion_save.h"
+
+#include <fmt/format.h>
+
+#include "engine/storage/preferences.h"
+#include "kits/skin/skin_items.h"
+#include "kits/skin/skin_user.h"
+
+namespace coilrun {
+
+std::string_view ChallengeCompletionSave::ChallengeName(const SkinUserBase& user) {
+    const auto* name = user.GetSkinItem<SkinItem_StringBase>("ChallengeName");
+    if (!name) return {};
+    return name->GetString(0, 1);
+}
+
+bool ChallengeCompletionSave::GetChallengeCompleted(std::string_view challengeName) {
+    return Preferences::GetInt(GetChallengeCompletedKeySave(challengeName)) == 1;
+}
+
+void ChallengeCompletionSave::SetChallengeCompleted(std::string_view challengeName) {
+    Preferences::SetInt(GetChallengeCompletedKeySave(challengeName), 1);
+}
+
+std::string ChallengeCompletionSave::GetChallengeCompletedKeySave(std::string_view challengeName) {
+    return fmt::format("{}_{}", challengeCompleted_keySave, challengeName);
+}
+
+}  // namespace coilrun

@@ -9,6 +9,7 @@
 #include "scene/screens/menu.h"
 #include "scene/screens/options.h"
 #include "scene/screens/wallet.h"
+#include "scene/sdk_screens/sdk_screens.h"
 #include "scene/services.h"
 #include "scene/skins/skins.h"
 #include "scene/sounds.h"
@@ -34,13 +35,16 @@ void BuildGameScene(Scene& scene) {
     BuildGameOver(stage);
     BuildAdBreak(stage);
 
+    BuildLocalTests(stage);
+
     // Last of all, so that everything has started before the first load.
     stage.System("First load").Add<CallFirstLoadGame_OnStart>();
 }
 
 }  // namespace
 
-void LaunchGame([[maybe_unused]] TamriskOptions sdkOptions) {
+void LaunchGame(TamriskOptions sdkOptions) {
+    TamriskSdk::Launch(BuildSdkScreens(Scene::Overlay()), std::move(sdkOptions));
     Scene::Main().Load(BuildGameScene);
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/singleton.h"
 
 namespace coilrun {
+
+namespace Debugger {
+class CustomDebugger;
+}
 
 /// A full-screen placeholder ad, as its screen needs to know it.
 struct AdCard {
@@ -27,6 +32,7 @@ public:
     virtual void ShowConsent(std::optional<bool> current, Callback<bool> onAnswer) = 0;
     virtual void ShowAd(AdCard card) = 0;
     virtual void SetBannerVisible(bool visible) = 0;
+    virtual void ShowDebugMenu(std::vector<Debugger::CustomDebugger*> pages, Callback<> onClosed) = 0;
 
 protected:
     void Wake() override { ClaimInstance(); }

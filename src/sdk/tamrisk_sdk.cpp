@@ -5,11 +5,13 @@
 #include "engine/core/launch_state.h"
 #include "engine/core/time.h"
 #include "sdk/ads/ads_manager.h"
-#include "sdk/ads/fake_mediation_adapter.h"
 #include "sdk/analytics/analytics_manager.h"
 #include "sdk/analytics/analytics_recorder.h"
 #include "sdk/analytics/analytics_storage.h"
 #include "sdk/consent.h"
+#include "sdk/debugger/debug_menu.h"
+#include "sdk/main_thread_executor.h"
+#include "sdk/ozk/ozk_sdk.h"
 #include "sdk/remote/remote_records.h"
 #include "sdk/sdk_screens.h"
 
@@ -26,10 +28,17 @@ struct Initialization {
 
 LaunchState<Initialization> initialization;
 
+void SetUpAdNetwork() {
+    // The device does not say where it is, so every region's privacy rules are taken to apply.
+    OzkSdkInitializer::SetupSdk(OzkSdkInitializationMode::WithMediation, Consent::Given(),
+                                /*isCcpaApplicable=*/true);
+}
+
 }  // namespace
 
 void TamriskSdk::Launch(SdkScreens& screens, TamriskOptions options) {
     screens.Object().Add<TamriskSdk>(std::move(options));
+    screens.Object().Add<DebugMenu>();
 }
 
 bool TamriskSdk::IsInitialized() {
@@ -61,16 +70,20 @@ void TamriskSdk::Wake() {
 
 void TamriskSdk::Update() {
     AnalyticsManager::TrackFrame(Time::RealDelta());
+    MainThreadExecutor::Update();
 }
 
 void TamriskSdk::OnConsentAnswered() {
     AnalyticsRecorder::ReleaseWaiting();
+    if (IsInitialized()) SetUpAdNetwork();
 }
 
 Routine TamriskSdk::Initialize() {
     for (int frame = 0; frame < framesToInitialize; ++frame) co_await NextFrame();
     RemoteRecords::Fetch(options.records);
-    Quorvex::AdsManager::Start(std::make_unique<FakeMediationAdapter>());
+    // Before the first ads load, so that the publisher signals see them.
+    SetUpAdNetwork();
+    Quorvex::AdsManager::Start(options.fakeAds);
 
     initialization->finished = true;
     for (const Callback<>& subscriber : std::exchange(initialization->subscribers, {})) subscriber();

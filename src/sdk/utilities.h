@@ -37,6 +37,10 @@ constexpr std::optional<int> ToInt(std::optional<bool> flag) {
 /// "yyyy-MM-ddTHH:mm:ss.fffZ".
 std::string ToIsoFormat(WallTime date);
 
+inline void CopyToClipboard(std::string_view text) {
+    Host::Current().SetClipboard(text);
+}
+
 /// Letter case counts for nothing, in ASCII.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// Without the blanks at either end.

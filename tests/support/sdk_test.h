@@ -19,12 +19,16 @@ public:
     Callback<bool> consentAnswer;
     std::optional<AdCard> ad;
     bool bannerVisible = false;
+    std::vector<Debugger::CustomDebugger*> debugPages;
 
     void ShowConsent(std::optional<bool>, Callback<bool> onAnswer) override {
         consentAnswer = std::move(onAnswer);
     }
     void ShowAd(AdCard card) override { ad = std::move(card); }
     void SetBannerVisible(bool visible) override { bannerVisible = visible; }
+    void ShowDebugMenu(std::vector<Debugger::CustomDebugger*> pages, Callback<>) override {
+        debugPages = std::move(pages);
+    }
 };
 
 /// Adds the SDK, with its real services and fake screens, to a fixture that derives from `EngineTest`.

@@ -3,6 +3,7 @@
 #include "framework/menus/options_menu.h"
 #include "kits/audio/audio_manager.h"
 #include "kits/haptics/haptic_components.h"
+#include "kits/sdk_glue/sdk_glue.h"
 #include "scene/stage.h"
 #include "scene/widgets/basics.h"
 #include "scene/widgets/buttons.h"
@@ -38,8 +39,11 @@ void BuildOptions(const Stage& stage) {
     OnOffSwitch(Entry(list, "haptics", "Haptics"), "Options.Haptics")
         .Docked(anchor::right, controlOffset)
         .Add<ToggleEnableHapticFeedbackButton>();
-    TextButton(Entry(list, "shield", "Privacy"), "Options.Privacy", "Change", {.size = {240, 104}})
-        .Docked(anchor::right, {-30, 0});
+    const Widget privacy = Entry(list, "shield", "Privacy");
+    TextButton(privacy, "Options.Privacy", "Change", {.size = {240, 104}})
+        .Docked(anchor::right, {-30, 0})
+        .Add<ShowGDPRSettingsButton>();
+    stage.System("Privacy").Add<DeactivateWhenGDPRNotApplicable>().gameObjectToDeactivate = privacy;
 
     // On the button, so that the menu closes when a run starts.
     const Widget open = IconButton(stage.menu, "Menu.Options", "options")

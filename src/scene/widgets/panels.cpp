@@ -10,6 +10,12 @@ Widget Shade(Widget parent) {
     return Box(parent, {}, theme::shade).Named("Shade").Stretched().Shielding();
 }
 
+Widget Backdrop(Widget parent, std::string name) {
+    const Widget backdrop = Box(parent, {}, theme::ink).Named(std::move(name)).Stretched().Shielding();
+    backdrop.Get<Image>().bottomColor = theme::deep;
+    return backdrop;
+}
+
 Widget Card(Widget parent, Vec2 size, std::string_view title) {
     const Widget card = Slab(parent, size, theme::panel, 60).Named("Card").Shielding();
     // Narrow enough to clear a close button.
@@ -25,8 +31,7 @@ PopUp MakePopUp(Widget layer, std::string name, Vec2 size, std::string_view titl
 }
 
 Page MakePage(Widget layer, std::string name, std::string_view title, std::string backButtonName) {
-    const Widget root = Box(layer, {}, theme::ink).Named(std::move(name)).Stretched().Shielding();
-    root.Get<Image>().bottomColor = theme::deep;
+    const Widget root = Backdrop(layer, std::move(name));
     const Widget content = SafeArea(root);
     const float middle = -theme::margin - 64;
     Text(content, title, {.size = theme::titleText, .width = 460})

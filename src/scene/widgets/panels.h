@@ -9,6 +9,8 @@ namespace coilrun {
 
 /// Covers its parent with a dim that takes all presses.
 Widget Shade(Widget parent);
+/// Covers its parent with the opaque night sky of a full screen, which takes all presses.
+Widget Backdrop(Widget parent, std::string name);
 /// The slab that a pop-up's content lies on, with a title at its top unless that is empty.
 Widget Card(Widget parent, Vec2 size, std::string_view title);
 

@@ -1,10 +1,14 @@
 #include "sdk/ads/ads_manager.h"
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/launch_state.h"
 #include "engine/host/application.h"
 #include "sdk/ads/ad_slot.h"
+#include "sdk/ads/fake_mediation_adapter.h"
+#include "sdk/mediation/mediation_settings.h"
+#include "sdk/remote/remote_records.h"
 
 namespace coilrun::Quorvex {
 namespace {
@@ -38,6 +42,12 @@ struct Ads : Entity {
 
 LaunchState<Ads> ads;
 
+std::unique_ptr<IMediationAdapter> CreateAdapter(bool fakeAds) {
+    if (fakeAds) return std::make_unique<FakeMediationAdapter>();
+    const MediationSettings* settings = MediationSettings::Instance();
+    return settings ? settings->CreateMediationAdapter(RemoteRecords::Find<MediationConfig>()) : nullptr;
+}
+
 }  // namespace
 
 bool AdsManager::IsInterstitialLoaded() {
@@ -52,8 +62,8 @@ bool AdsManager::IsRewardedVideoAvailable() {
     return ads->rewardedVideo.IsLoaded();
 }
 
-void AdsManager::Start(std::unique_ptr<IMediationAdapter> adapter) {
-    ads->adapter = std::move(adapter);
+void AdsManager::Start(bool fakeAds) {
+    ads->adapter = CreateAdapter(fakeAds);
     ads->ConnectSlots();
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/core/event.h"
-#include "sdk/ads/mediation_adapter.h"
 
 namespace coilrun::Quorvex {
 
@@ -19,8 +17,8 @@ public:
     static bool IsInterstitialReadyToShow();
     static bool IsRewardedVideoAvailable();
 
-    /// Begins to serve ads from the adapter, which is kept for the launch. With none there are no ads.
-    static void Start(std::unique_ptr<IMediationAdapter> adapter);
+    /// Chooses the launch's mediation adapter, once the records are fetched, and begins to serve its ads.
+    static void Start(bool fakeAds);
     /// While off there are no ads to show, as without a network. It can be switched at any time.
     static void SetAdsEnabled(bool enabled);
 

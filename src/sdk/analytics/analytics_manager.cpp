@@ -1,5 +1,7 @@
 #include "sdk/analytics/analytics_manager.h"
 
+#include <mutex>
+
 #include "engine/core/launch_state.h"
 #include "engine/core/math.h"
 #include "engine/core/time.h"
@@ -15,6 +17,7 @@ constexpr float terribleFrameSeconds = 1.0f / 15;
 struct Tracking {
     std::optional<double> gameStartedAt;
     PerformanceMetricsAnalyticsInfo frames;
+    std::mutex attributionMutex;
     std::optional<AttributionData> attribution;
 };
 
@@ -46,11 +49,15 @@ void AnalyticsManager::TrackFrame(float seconds) {
 }
 
 std::optional<AttributionData> AnalyticsManager::GetAttributionData() {
+    const std::scoped_lock lock(tracking->attributionMutex);
     return tracking->attribution;
 }
 
 void AnalyticsManager::ReportAttribution(AttributionData data, const AttributionAnalyticsInfo& info) {
-    tracking->attribution = std::move(data);
+    {
+        const std::scoped_lock lock(tracking->attributionMutex);
+        tracking->attribution = std::move(data);
+    }
     OnAttributionChangedEvent.Raise(info);
 }
 

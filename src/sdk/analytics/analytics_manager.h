@@ -35,7 +35,7 @@ public:
     static void TrackGameFinished(bool levelComplete, float score, EventProperties properties);
     static void TrackFrame(float seconds);
 
-    /// Nothing until an attribution service has reported.
+    /// Nothing until an attribution service has reported; the game ships with none. From any thread.
     static std::optional<AttributionData> GetAttributionData();
     static void ReportAttribution(AttributionData data, const AttributionAnalyticsInfo& info);
 };

@@ -11,6 +11,9 @@
 #include "scene/screens/wallet.h"
 #include "scene/sdk_screens/sdk_screens.h"
 #include "scene/services.h"
+#include "scene/shops/achievements.h"
+#include "scene/shops/skin_offer.h"
+#include "scene/shops/skin_shops.h"
 #include "scene/skins/skins.h"
 #include "scene/sounds.h"
 #include "scene/stage.h"
@@ -24,13 +27,16 @@ void BuildGameScene(Scene& scene) {
     BuildApplication(stage);
     BuildAudio(stage.systems);
     BuildRun(stage);
-    BuildSkins(scene);
+    const SceneSkins skins = BuildSkins(scene);
     BuildServices(stage);
     BuildBoard(stage);
 
     BuildMenu(stage);
     BuildOptions(stage);
     BuildWallet(stage);
+    BuildAchievements(stage);
+    const SkinShops shops = BuildSkinShops(stage, skins.library.List("snakes"));
+    BuildSkinOffer(stage, shops.blocks);
     BuildHud(stage);
     BuildGameOver(stage);
     BuildAdBreak(stage);

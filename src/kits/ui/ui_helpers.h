@@ -30,6 +30,10 @@ private:
     void Fit();
 };
 
+namespace Features::Experimental::Scripts::UI::Misc {
+using coilrun::ScaleToMatchInferiorRatio;
+}
+
 /// Gives its object's graphic the colour of another.
 class CanvasRendererSlave : public Component {
 public:

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/storage/preferences.h"
+#include "framework/analytics/uni_tamrisk_manager.h"
 #include "kits/money/money_manager.h"
 #include "kits/skin/skin_items.h"
 
@@ -37,6 +38,7 @@ void SkinLock::SetIsUnlocked(const SkinSelector& selector, bool value) {
 }
 
 void SkinLock::TrackUnlockSkin(const SkinSelector& selector) {
+    UniTamriskManager::Track("UnlockSkin", {{"SnakeSkinName", SkinNameID(selector)}});
     onFirstUnlock.Raise(selector);
 }
 

@@ -1,6 +1,7 @@
 #include "scene/skins/skins.h"
 
 #include "kits/skin/skin_restorer.h"
+#include "scene/skins/achievement_item_kinds.h"
 #include "scene/skins/skin_loader.h"
 #include "scene/skins/tuning_item_kinds.h"
 
@@ -11,6 +12,7 @@ namespace {
 SkinItemKinds GameSkinItemKinds() {
     SkinItemKinds kinds = BasicSkinItemKinds();
     kinds.merge(TuningSkinItemKinds());
+    kinds.merge(AchievementSkinItemKinds());
     return kinds;
 }
 

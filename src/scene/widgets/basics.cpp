@@ -1,6 +1,7 @@
 #include "scene/widgets/basics.h"
 
 #include "engine/ui/layout.h"
+#include "kits/localisation/localised_texts.h"
 
 namespace coilrun {
 
@@ -54,6 +55,12 @@ Widget Text(Widget parent, std::string_view text, const TextLook& look) {
 
 Widget Aside(Widget parent, std::string_view text, float width) {
     return Text(parent, text, {.color = theme::muted, .width = width, .light = true});
+}
+
+Widget Localised(Widget widget) {
+    const Label& label = *widget.Object().GetInChildren<Label>(true);
+    label.Object().Add<LocalisedUIText>().localisedText = {label.PlainText()};
+    return widget;
 }
 
 }  // namespace coilrun

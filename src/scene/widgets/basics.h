@@ -37,5 +37,7 @@ struct TextLook {
 Widget Text(Widget parent, std::string_view text, const TextLook& look = {});
 /// A light, muted text.
 Widget Aside(Widget parent, std::string_view text, float width = 960);
+/// Reads the widget's text, or its caption, as the id of a localised text. Answers the widget.
+Widget Localised(Widget widget);
 
 }  // namespace coilrun

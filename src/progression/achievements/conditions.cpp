@@ -40,7 +40,8 @@ Progress SkinItem_AchievementDonePercent_BlockDestroyed::Measure() const {
 }
 
 Progress SkinItem_AchievementDonePercent_ChallengeCompleted::Measure() const {
-    return Total(Figures::ChallengeCompletedCount(), challengeCompletionNeeded, "Complete {} challenges in total");
+    return Total(Figures::ChallengeCompletedCount(), challengeCompletionNeeded,
+                 "Complete {} challenges in total");
 }
 
 Progress SkinItem_AchievementDonePercent_LoginXDays::Measure() const {
@@ -63,7 +64,8 @@ Progress SkinItem_AchievementDonePercent_FuryBlock::Measure() const {
 
 Progress SkinItem_AchievementDonePercent_ScoreInEndless::Measure() const {
     const int best = Figures::EndlessScore();
-    return {best, scoreNeeded, fmt::format("Score {}pt in Endless", scoreNeeded), fmt::format("Best = {}pt", best)};
+    return {best, scoreNeeded, fmt::format("Score {}pt in Endless", scoreNeeded),
+            fmt::format("Best = {}pt", best)};
 }
 
 Progress SkinItem_AchievementDonePercent_ReachLevel::Measure() const {
@@ -80,7 +82,8 @@ Progress SkinItem_AchievementDonePercent_ReachVSPlace::Measure() const {
     const int best = Figures::MaxReachedVSPlace();
     return {places - best, places - vsPlaceToReach,
             fmt::format("Place {} in VS", PlacementManager::GetPlacementDisplay(vsPlaceToReach)),
-            Figures::HasPlacedInVS() ? "Best = " + PlacementManager::GetPlacementDisplay(best) : "Never placed in VS"};
+            Figures::HasPlacedInVS() ? "Best = " + PlacementManager::GetPlacementDisplay(best)
+                                     : "Never placed in VS"};
 }
 
 Progress SkinItem_AchievementDonePercent_LoginTwoConsecutiveDays::Measure() const {

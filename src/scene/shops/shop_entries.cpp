@@ -91,7 +91,8 @@ void PriceTag(Widget card, SkinGridButton& button) {
 
 /// Its `Part("Face")` takes the colour, and the lip follows.
 Widget NumberedBlock(Widget card) {
-    const Widget block = Slab(card, {170, 170}, colors::white, 30).Named("Block").At(anchor::bottom, {0, 108});
+    const Widget block =
+        Slab(card, {170, 170}, colors::white, 30).Named("Block").At(anchor::bottom, {0, 108});
     block.Part("Lip").Add<CanvasRendererSlave>().master = block.Part("Face");
     Box(block.Part("Lip"), {}, colors::black.WithAlpha(1 - theme::lipLight), 30).Stretched();
     Text(block.Part("Face"), "", {.size = theme::titleText, .color = theme::ink, .width = 150});

@@ -32,7 +32,8 @@ void ShowWithTab(ShopShelf& shelf, UIToggle& tab, Transition& page) {
     page.onDeactivationEnd.Subscribe(&shelf, &ShopShelf::PutAway);
 }
 
-SkinSelectorsSpawner& MakeShop(const Page& page, Widget tab, const std::vector<Ref<Skin>>& skins, ShopEntry (*makeEntry)(Widget, Skin&)) {
+SkinSelectorsSpawner& MakeShop(const Page& page, Widget tab, const std::vector<Ref<Skin>>& skins,
+                               ShopEntry (*makeEntry)(Widget, Skin&)) {
     const Widget area = Node(page.content, "Shelf").Stretched({.top = shelfTop}).Fadeable();
     const Widget scroller = Scroller(area);
     const Widget grid = ScrollingGrid(scroller, {.cell = shopEntrySize, .gap = Vec2(26), .padding = 22});
@@ -125,7 +126,8 @@ SkinShops BuildSkinShops(const Stage& stage, const SkinList& snakes) {
 
     std::vector<Ref<Skin>> priced = snakes.skins;
     std::erase_if(priced, [](const Skin* skin) { return !skin->GetSkinItem<SkinItem_Int>("SkinCost"); });
-    const SkinShops shops{MakeShop(page, gridTab, snakes.skins, GridEntry), MakeShop(page, blockTab, priced, BlockEntry)};
+    const SkinShops shops{MakeShop(page, gridTab, snakes.skins, GridEntry),
+                          MakeShop(page, blockTab, priced, BlockEntry)};
 
     BlocksHint(shops.blocks);
     AddBadge<ActivateSkinGridButtonAvailableNotification>(gridTab, shops.grid);

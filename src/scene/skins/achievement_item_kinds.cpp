@@ -20,7 +20,8 @@ SkinItemKinds ReadersByGoal() {
     return {
         {"BallEaten", Needing(&SkinItem_AchievementDonePercent_BallEaten::ballEatenNeeded)},
         {"BlockDestroyed", Needing(&SkinItem_AchievementDonePercent_BlockDestroyed::blockDestroyedNeeded)},
-        {"ChallengeCompleted", Needing(&SkinItem_AchievementDonePercent_ChallengeCompleted::challengeCompletionNeeded)},
+        {"ChallengeCompleted",
+         Needing(&SkinItem_AchievementDonePercent_ChallengeCompleted::challengeCompletionNeeded)},
         {"FuryBlock", Needing(&SkinItem_AchievementDonePercent_FuryBlock::furyBlockValueNeeded)},
         {"LoginTwoConsecutiveDays", ReaderOf<SkinItem_AchievementDonePercent_LoginTwoConsecutiveDays>(
                                         [](const Json& json, auto&) { AllowFields(json, {"goal"}); })},

@@ -17,6 +17,11 @@
 #include "scene/skins/skins.h"
 #include "scene/sounds.h"
 #include "scene/stage.h"
+#include "scene/modes/distance.h"
+#include "scene/modes/levels.h"
+#include "scene/modes/mode_menu.h"
+#include "scene/modes/modes.h"
+#include "scene/modes/roulette.h"
 
 namespace coilrun {
 namespace {
@@ -29,20 +34,27 @@ void BuildGameScene(Scene& scene) {
     BuildRun(stage);
     const SceneSkins skins = BuildSkins(scene);
     BuildServices(stage);
-    BuildBoard(stage);
+    const Board board = BuildBoard(stage);
+    BuildRoulette(stage);
+    BuildModes(stage, skins, board);
 
     BuildMenu(stage);
+    BuildModeMenu(stage);
     BuildOptions(stage);
     BuildWallet(stage);
     BuildAchievements(stage);
     const SkinShops shops = BuildSkinShops(stage, skins.library.List("snakes"));
     BuildSkinOffer(stage, shops.blocks);
     BuildHud(stage);
+    BuildDistanceMeter(stage);
     BuildGameOver(stage);
     BuildAdBreak(stage);
 
     BuildLocalTests(stage);
 
+    // After the upgrades: both give the snake its balls a frame after a load, and the carried ones must win.
+    BuildLevels(stage, skins, board);
+    BuildOpeningMode(stage);
     // Last of all, so that everything has started before the first load.
     stage.System("First load").Add<CallFirstLoadGame_OnStart>();
 }

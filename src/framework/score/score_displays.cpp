@@ -37,7 +37,9 @@ void BestScoreCounter::Refresh() {
 }
 
 void ActivateOnlyWhenHaveABestScore::Refresh() {
-    activationRoot->SetActive(ScoreManager::Instance()->BestScore() > 0);
+    const bool hasBest = ScoreManager::Instance()->BestScore() > 0;
+    activationRoot->SetActive(hasBest);
+    if (placeholder) placeholder->SetActive(!hasBest);
 }
 
 }  // namespace coilrun

@@ -44,6 +44,8 @@ private:
 class ActivateOnlyWhenHaveABestScore : public BestScoreDisplayBase {
 public:
     Ref<SceneObject> activationRoot;
+    /// Shown in its stead. May be empty.
+    Ref<SceneObject> placeholder;
 
 private:
     void Refresh() override;

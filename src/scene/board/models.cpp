@@ -15,12 +15,21 @@
 #include "kits/skin/applicators.h"
 #include "scene/board/parts.h"
 #include "scene/widgets/theme.h"
+#include "framework/modes/mode_components.h"
+#include "gameplay/modes/color_mode_manager.h"
 
 namespace coilrun {
 namespace {
 
 constexpr float cell = 2.1f;
 constexpr float ballRadius = 0.25f;
+
+/// In the color mode a value stands for a colour, and would be mistaken for a price.
+void HideInColorMode(WorldText& figure) {
+    auto& gate = figure.Object().Add<ActiveOnGameMode>();
+    gate.gameModes = {ColorModeManager::colorModeName};
+    gate.active = false;
+}
 
 Ball& BallModel(SceneObject& pools) {
     SceneObject& object = NewModel(pools, "Ball");
@@ -63,6 +72,7 @@ Kind& BlockModel(SceneObject& pools, std::string name, float side = cell) {
     block.colorImage = AddImage(object, "Face", Sprite("board/block"), Vec2(side - 0.14f), order::piece);
     block.valueTextComponent =
         AddText(block.colorImage->Object(), {0, side * 0.035f}, side * 0.37f, theme::ink, order::onPiece);
+    HideInColorMode(*block.valueTextComponent);
     block.animator = object.Add<Animator>(Flinch());
     block.animator->SetFloat("speed", 1);
     return block;
@@ -121,6 +131,7 @@ BallItem& BallItemModel(SceneObject& pools) {
     item.halo->color.a = 0.2f;
     item.BallImage = AddImage(object, "Image", Sprite::Disc(), Vec2(0.54f), order::onPiece);
     item.valueTextComponent = AddText(object, {0, 0.76f}, figureSize, theme::text, order::onPiece);
+    HideInColorMode(*item.valueTextComponent);
     item.top = object.AddChild("Top");
     item.top->SetLocalPosition({0, 1, 0});
 

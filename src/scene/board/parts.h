@@ -11,6 +11,8 @@ namespace coilrun {
 
 /// What is drawn over what on the board. A snake takes the orders from 0 down.
 namespace order {
+/// Under the longest snake.
+inline constexpr int ground = -10000;
 inline constexpr int piece = 10;
 inline constexpr int onPiece = 20;
 inline constexpr int burst = 30;

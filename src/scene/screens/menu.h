@@ -2,9 +2,11 @@
 
 namespace coilrun {
 
+class Widget;
 struct Stage;
 
-/// The logo, the best score and the hint. Features add their own buttons to the menu.
+Widget Logo(Widget parent);
+/// The logo and the hint. Features add their own buttons to the menu.
 void BuildMenu(const Stage& stage);
 
 }  // namespace coilrun

@@ -2,6 +2,11 @@
 
 #include "framework/game/game.h"
 #include "scene/board/board.h"
+#include "scene/modes/distance.h"
+#include "scene/modes/levels.h"
+#include "scene/modes/mode_menu.h"
+#include "scene/modes/modes.h"
+#include "scene/modes/roulette.h"
 #include "scene/run.h"
 #include "scene/screens/ad_break.h"
 #include "scene/screens/game_over.h"
@@ -17,11 +22,6 @@
 #include "scene/skins/skins.h"
 #include "scene/sounds.h"
 #include "scene/stage.h"
-#include "scene/modes/distance.h"
-#include "scene/modes/levels.h"
-#include "scene/modes/mode_menu.h"
-#include "scene/modes/modes.h"
-#include "scene/modes/roulette.h"
 
 namespace coilrun {
 namespace {

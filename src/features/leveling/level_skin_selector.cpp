@@ -9,7 +9,8 @@ namespace {
 
 /// The list begins again when it runs out.
 Skin* SkinOfLevel(const SkinList& list, int level) {
-    return list.skins.empty() ? nullptr : list.skins[static_cast<std::size_t>(level - 1) % list.skins.size()].Get();
+    return list.skins.empty() ? nullptr
+                              : list.skins[static_cast<std::size_t>(level - 1) % list.skins.size()].Get();
 }
 
 }  // namespace

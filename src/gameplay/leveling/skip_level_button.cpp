@@ -1,9 +1,6 @@
 #include "gameplay/leveling/skip_level_button.h"
 
-#include "engine/tween/ui_tweens.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/ui_button.h"
-#include "engine/ui/ui_rect.h"
 #include "gameplay/leveling/level_manager.h"
 #include "kits/ads/ads_manager.h"
 #include "sdk/ads/ads_manager.h"
@@ -23,21 +20,10 @@ void SkipLevelButton::OnRemoteFetched() {
     button->onClick.Subscribe(this, &SkipLevelButton::Skip);
     Tamrisk::SubscribeOnRewardedVideoLoaded(Bind(&SkipLevelButton::ShowButton));
     Quorvex::AdsManager::OnRewardedVideoNotAvailableEvent.Subscribe(this, [this] { ShowButton(false); });
-    StartShine();
 }
 
 void SkipLevelButton::ShowButton(bool show) {
     button->Object().SetActive(show);
-}
-
-void SkipLevelButton::StartShine() {
-    const auto sweep = [this] {
-        return TweenAnchoredX(shine->Object().Require<UIRect>(), 250, 0.6f)
-            .From(-250.0f)
-            .SetEase(Ease::OutSine);
-    };
-    Tween::Sequence(*this).Append(sweep()).AppendInterval(0.5f).Append(sweep()).AppendInterval(2).SetLoops(
-        Tween::forever);
 }
 
 void SkipLevelButton::Skip() {

@@ -6,7 +6,6 @@
 
 namespace coilrun {
 
-class Image;
 class UIButton;
 
 /// Passes a level for a rewarded video. Its object shows once the remote record allows it, and the button
@@ -14,14 +13,11 @@ class UIButton;
 class SkipLevelButton : public Component {
 public:
     Ref<UIButton> button;
-    /// Sweeps across the button now and then.
-    Ref<Image> shine;
 
 private:
     void Start() override;
     void OnRemoteFetched();
     void ShowButton(bool show);
-    void StartShine();
     void Skip();
     void OnVideoEnd(bool rewarded);
 

@@ -31,7 +31,9 @@ Vec2 BallSnake::Position_Visual() const {
 void BallSnake::LateUpdate() {
     if (stretchOnCover && MainBall() && !GetGame().IsGameStarted()) {
         const Vec3 head = MainBall()->Position();
-        trail.Begin(head, head - Vec3(0, Spacing() * static_cast<float>(BallCount()), 0));
+        // A longer snake keeps the rest under its tail, clear of the menu's hint and buttons.
+        constexpr float hangingBalls = 4;
+        trail.Begin(head, head - Vec3(0, Spacing() * hangingBalls, 0));
     }
     UpdateSnake();
 }

@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "framework/modes/mode_components.h"
+#include "gameplay/modes/color_mode_manager.h"
 #include "gameplay/pieces/ball_item.h"
 #include "gameplay/pieces/bar.h"
 #include "gameplay/pieces/block_collider.h"
@@ -15,8 +17,6 @@
 #include "kits/skin/applicators.h"
 #include "scene/board/parts.h"
 #include "scene/widgets/theme.h"
-#include "framework/modes/mode_components.h"
-#include "gameplay/modes/color_mode_manager.h"
 
 namespace coilrun {
 namespace {

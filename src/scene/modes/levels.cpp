@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/ui_button.h"
 #include "features/leveling/daily_race_level_end_manager.h"
 #include "features/leveling/level_skin_selector.h"
 #include "gameplay/leveling/finish_line.h"
@@ -9,6 +10,7 @@
 #include "gameplay/leveling/level_manager.h"
 #include "gameplay/leveling/level_progression_bar.h"
 #include "gameplay/leveling/skip_level_button.h"
+#include "kits/ui/shine_sweep.h"
 #include "progression/tuning/look_applicators.h"
 #include "scene/board/board.h"
 #include "scene/board/parts.h"
@@ -18,14 +20,15 @@
 #include "scene/widgets/basics.h"
 #include "scene/widgets/buttons.h"
 #include "scene/widgets/containers.h"
-#include "engine/ui/ui_button.h"
 
 namespace coilrun {
 namespace {
 
 /// Bursts when the level is completed.
 class Confetti : public ParticleSystem {
-    void Wake() override { LevelManager::onLevelCompleted.Subscribe(this, [this] { Play(); }); }
+    void Wake() override {
+        LevelManager::onLevelCompleted.Subscribe(this, [this] { Play(); });
+    }
 };
 
 void AddConfetti(SceneObject& line, float x, Color color) {
@@ -72,7 +75,9 @@ Widget LevelBlock(Widget bar, float x, Color ink) {
 
 /// The next level's block jumps as it is reached, and its number darkens since the block lights up.
 AnimatorGraph Arrival() {
-    const auto darken = [](Label& number, float share) { number.color = Lerp(theme::text, theme::ink, share); };
+    const auto darken = [](Label& number, float share) {
+        number.color = Lerp(theme::text, theme::ink, share);
+    };
     const auto pose = [&](KeyCurve scale, float darkness) {
         return AnimationClip().Scale("", std::move(scale)).Drive<Label>("Text", darken, {{0, darkness}});
     };
@@ -126,14 +131,14 @@ Widget SkipLevel(Widget shelf) {
     const Widget button = Pressable(Slab(offer, {190, 190}, theme::mint, 40), "Menu.SkipLevel");
     const Widget face = button.Part("Face");
     Icon(face, "video", 84, theme::ink).At(anchor::centre, {0, 26});
-    Text(face, "Skip level", {.size = theme::smallText, .color = theme::ink, .width = 170}).At(anchor::bottom, {0, 42});
+    Text(face, "Skip level", {.size = theme::smallText, .color = theme::ink, .width = 170})
+        .At(anchor::bottom, {0, 42});
 
     // The mask is square, so it stops short of the round corners.
     const Widget window = Layer(face, "Window").Stretched({.left = 12, .right = 12});
     window.Add<Mask>();
-    auto& skip = offer.Add<SkipLevelButton>();
-    skip.button = button;
-    skip.shine = Art(window, Sprite("shine"), {110, 178}).At(anchor::centre, {-250, 0});
+    Art(window, Sprite("shine"), {110, 178}).Add<ShineSweep>();
+    offer.Add<SkipLevelButton>().button = button;
     return place;
 }
 
@@ -148,7 +153,8 @@ void BuildLevels(const Stage& stage, const SceneSkins& skins, const Board& board
     CompletionText(stage.hud);
 
     SceneObject& displays = stage.System("Level displays");
-    const std::vector<Widget> inLevels{LevelBar(stage.hud), LevelSubtitle(stage.subtitle), SkipLevel(stage.leftShelf)};
+    const std::vector<Widget> inLevels{LevelBar(stage.hud), LevelSubtitle(stage.subtitle),
+                                       SkipLevel(stage.leftShelf)};
     displays.Add<LevelingActivator>().activator = OneOf(displays, {{}, inLevels});
 }
 

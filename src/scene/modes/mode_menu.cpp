@@ -49,7 +49,9 @@ Widget ModeTab(Widget bar, TabsFollowMode& group, const std::string& title, Symb
     const Widget resting = Text(tab, title, {.color = theme::muted, .width = 200});
     const Widget lit = Box(tab, {}, theme::text, 52).Stretched(Margins::All(10));
     Text(lit, title, {.color = theme::ink, .width = 200});
-    WhileEnabled(lit, [](SceneObject& pill) { return TweenScale(pill, 1.0f, 0.2f).From(0.85f).SetEase(Ease::OutBack); });
+    WhileEnabled(lit, [](SceneObject& pill) {
+        return TweenScale(pill, 1.0f, 0.2f).From(0.85f).SetEase(Ease::OutBack);
+    });
 
     auto& radio = tab.Add<ActivatorRadioButton>();
     radio.radioButtonsActivator = group.tabs;

@@ -4,6 +4,7 @@
 #include "gameplay/board/easier_logic.h"
 #include "gameplay/board/spawner_logic_selector.h"
 #include "gameplay/bonus/bonus_block_spawner_logic.h"
+#include "gameplay/distance/distance_mile_stone.h"
 #include "gameplay/distance/distance_spawner_logic.h"
 #include "gameplay/modes/color_mode_manager.h"
 #include "gameplay/modes/endless_mode_manager.h"
@@ -11,7 +12,6 @@
 #include "scene/modes/distance.h"
 #include "scene/skins/skins.h"
 #include "scene/stage.h"
-#include "gameplay/distance/distance_mile_stone.h"
 
 namespace coilrun {
 namespace {
@@ -23,7 +23,9 @@ public:
     Ref<Skin> normalRules;
 
 private:
-    void Wake() override { GameModeManager::onGameModeChange.Subscribe(this, &NormalRulesFollowMode::Follow); }
+    void Wake() override {
+        GameModeManager::onGameModeChange.Subscribe(this, &NormalRulesFollowMode::Follow);
+    }
     void Follow() {
         if (SkinManager::Instance()->GetSkin(SkinManager::rulesLayer) == normalRules)
             NameGameModeIn(normalRules, GameModeManager::Instance()->GameMode());

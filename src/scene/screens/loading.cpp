@@ -24,7 +24,10 @@ void HoppingBall(Widget screen, int place, Color color) {
     const float offset = static_cast<float>(place);
     const Widget spot = Node(screen, "Spot").At(anchor::centre, {76 * (offset - 1), -120});
     WhileEnabled(Pill(spot, {50, 50}, color), [offset](SceneObject& ball) {
-        return TweenLocalY(ball, 44, 0.35f).From(0.0f).SetDelay(0.12f * offset).SetLoops(Tween::forever, LoopKind::Yoyo);
+        return TweenLocalY(ball, 44, 0.35f)
+            .From(0.0f)
+            .SetDelay(0.12f * offset)
+            .SetLoops(Tween::forever, LoopKind::Yoyo);
     });
 }
 

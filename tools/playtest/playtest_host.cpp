@@ -12,6 +12,7 @@ Bitmap PlaytestHost::TakePicture() {
 }
 
 void PlaytestHost::WriteLog(LogLevel level, std::string_view line) {
+    ++linesLogged;
     if (level != LogLevel::Error) return;
     errors.emplace_back(line);
     fmt::print(stderr, "{}\n", line);

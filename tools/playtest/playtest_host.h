@@ -20,6 +20,7 @@ public:
     void PlayHaptic(int) override {}
 
     std::vector<std::string> errors;
+    int linesLogged = 0;
 
 private:
     std::optional<Offscreen> offscreen;

@@ -1,0 +1,143 @@
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/host/screen.h"
+#include "engine/scene/scene.h"
+#include "framework/score/score_manager.h"
+#include "gameplay/fury/fury_controller.h"
+#include "gameplay/pieces/bar.h"
+#include "gameplay/pieces/block.h"
+#include "gameplay/snake/ball.h"
+#include "gameplay/snake/ball_snake.h"
+#include "playtest/bot.h"
+#include "playtest/endless_run.h"
+
+namespace coilrun {
+namespace {
+
+constexpr int seeds = 50;
+
+BallSnake& Snake() {
+    return *BallSnakeManager::Player();
+}
+
+bool Crosses(Vec2 from, Vec2 to, const Rect& solid) {
+    // Finer than a bar is thick, at any speed.
+    constexpr int samples = 16;
+    for (int i = 0; i <= samples; ++i) {
+        if (solid.Contains(Lerp(from, to, static_cast<float>(i) / samples))) return true;
+    }
+    return false;
+}
+
+/// Watches the player's head from step to step.
+class Referee : public Component {
+public:
+    int timesThroughASolid = 0;
+    /// The longest that the head took to climb by its own height, without landing a hit.
+    float longestStall = 0;
+    /// The shortest step in fury, as a share of the snake's speed.
+    float slowestInFury = infinity;
+
+private:
+    void FixedStep() override {
+        const Ball* head = Snake().MainBall();
+        if (!head) return;
+        const Vec2 position = head->Position();
+        const bool sameHead = std::exchange(lastHead, head) == head;
+        const Vec2 from = sameHead ? lastPosition : position;
+        lastPosition = position;
+        if (ThroughASolid(from, position)) ++timesThroughASolid;
+
+        stall += Time::Delta();
+        if (!sameHead || position.y > stallHeight + 0.5f) {
+            stall = 0;
+            stallHeight = position.y;
+        }
+        longestStall = std::max(longestStall, stall);
+        if (sameHead && Snake().InFury()) slowestInFury = std::min(slowestInFury, (position.y - from.y) / Time::Delta() / Snake().VerticalSpeed());
+    }
+
+    static bool ThroughASolid(Vec2 from, Vec2 to) {
+        const auto block = [&](const Block* piece) { return Crosses(from, to, Rect::Around(piece->Position(), Vec2(2 * piece->Extent()))); };
+        const auto bar = [&](const Bar* piece) { return Crosses(from, to, Rect::Around(piece->Position(), {piece->Width(), piece->Height()})); };
+        return std::ranges::any_of(BlockManager::Instance()->Blocks(), block) || std::ranges::any_of(BarManager::Instance()->Bars(), bar);
+    }
+
+    const Ball* lastHead = nullptr;
+    Vec2 lastPosition{};
+    float stall = 0;
+    float stallHeight = 0;
+};
+
+class FeelTest : public ::testing::Test {
+protected:
+    /// Plays a refereed endless run for each seed, and answers the median of their lengths.
+    template <class Play>
+    float MedianRun(Play play) {
+        std::vector<float> lengths;
+        float longestStall = 0;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            Player player;
+            StartEndlessRun(player, seed);
+            auto& referee = Scene::Main().Create("Referee").Add<Referee>();
+            play(player, referee);
+            EXPECT_EQ(referee.timesThroughASolid, 0) << "seed " << seed;
+            EXPECT_LT(referee.longestStall, 0.5f) << "seed " << seed;
+            EXPECT_EQ(player.host.errors, std::vector<std::string>{}) << "seed " << seed;
+            longestStall = std::max(longestStall, referee.longestStall);
+            lengths.push_back(Game::Instance()->PlayTime());
+        }
+        std::ranges::sort(lengths);
+        fmt::print("runs of {:.1f} to {:.1f} s, median {:.1f} s; longest stall {:.2f} s\n", lengths.front(), lengths.back(), lengths[seeds / 2], longestStall);
+        return lengths[seeds / 2];
+    }
+};
+
+TEST_F(FeelTest, ACarefulRunLasts) {
+    EXPECT_GE(MedianRun([](Player& player, Referee&) { Bot(player, Bot::Style::Careful).Play(120); }), 45);
+}
+
+TEST_F(FeelTest, AnIdleRunIsSoonOver) {
+    const auto idle = [](Player& player, Referee&) {
+        while (Game::Instance()->IsPlaying() && Game::Instance()->PlayTime() < 120) player.RunFrame();
+    };
+    EXPECT_LT(MedianRun(idle), 20);
+}
+
+TEST_F(FeelTest, AWildFingerNeitherDrivesTheHeadThroughAnythingNorJamsIt) {
+    MedianRun([](Player& player, Referee&) {
+        Random hand(player.host.seed);
+        Vec2 finger = Screen::Size() / 2.0f;
+        player.Down(finger);
+        for (int stroke = 0; stroke < 40; ++stroke) {
+            // Flicks across the whole board in a frame, and long, steady pushes.
+            const int frames = hand.Range(1, 60);
+            const float pace = hand.Range(-1.0f, 1.0f) * (frames < 10 ? 600 : 25);
+            for (int frame = 0; frame < frames; ++frame) {
+                if (Snake().BallCount() < 10) Snake().Give(10);
+                player.Move(finger += Vec2(pace, 0));
+            }
+        }
+    });
+}
+
+TEST_F(FeelTest, AFuryKeepsItsSpeedThroughBlocksAndSeams) {
+    MedianRun([](Player& player, Referee& referee) {
+        // Up the middle of a column or along a seam, where the bars are taken out of the way.
+        Snake().LaunchSnake({player.host.seed % 2 == 0 ? 0 : 1.05f, 0, 0}, false);
+        Snake().furyController->StartFury(12);
+        for (int frame = 0; frame < 600; ++frame) {
+            BarManager::Instance()->ForEachNewestFirst([](Bar& bar) { bar.DestroyPoolInstance(); });
+            if (frame == 30) referee.slowestInFury = infinity;
+            player.RunFrame();
+        }
+        EXPECT_GT(referee.slowestInFury, 0.99f) << "seed " << player.host.seed;
+        EXPECT_GT(ScoreManager::Instance()->Score(), 0);
+    });
+}
+
+}  // namespace
+}  // namespace coilrun

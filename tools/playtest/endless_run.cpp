@@ -1,0 +1,21 @@
+#include "playtest/endless_run.h"
+
+#include "playtest/sight.h"
+#include "sdk/consent.h"
+
+namespace coilrun {
+
+void StartEndlessRun(Player& player, std::uint64_t seed) {
+    player.Quit();
+    player.host.seed = seed;
+    player.Store(std::string(Consent::key), 1);
+    player.SetAdsEnabled(false);
+    player.Launch();
+    player.Wait(1);
+    // The remote records can take the modes' tabs away.
+    if (FindControl("Mode.Endless")) player.Tap("Mode.Endless");
+    player.Wait(0.5);
+    player.Tap("Screen");
+}
+
+}  // namespace coilrun

@@ -1,4 +1,3 @@
-#include "engine/core/time.h"
 #include "engine/render/graphics.h"
 #include "framework/score/score_manager.h"
 #include "gameplay/snake/ball.h"
@@ -48,7 +47,6 @@ void FramesOfPlay(benchmark::State& state) {
         const int linesBefore = run.player.host.linesLogged;
         const std::size_t made = AllocationsDuring([&] { run.Frame(); });
         if (run.player.host.linesLogged == linesBefore) allocations += made;
-        if (made) fmt::print("ALLOC {} frame {} logged {}\n", made, Time::Frame(), run.player.host.linesLogged - linesBefore);
         state.PauseTiming();
         drawCalls = std::max(drawCalls, Graphics::Compose().batches.size());
         state.ResumeTiming();

@@ -8,10 +8,15 @@ constexpr float shrinkStep = 0.92f;
 
 }  // namespace
 
-void TextLayout::Arrange(std::string_view text, const TextStyle& style, Vec2 box) {
-    // Room for any number from the start, so that a counter never allocates as it gains digits.
+TextLayout::TextLayout() {
+    // Room for any number from the start, so that a counter allocates neither when first shown nor as it
+    // grows.
     parsed.reserve(12);
     placed.reserve(12);
+    lines.reserve(1);
+}
+
+void TextLayout::Arrange(std::string_view text, const TextStyle& style, Vec2 box) {
     ParseRichText(text, style.richText, style.size, parsed);
 
     const auto tooBig = [&] { return size.x > box.x + 0.01f || (lines.size() > 1 && size.y > box.y); };

@@ -42,6 +42,8 @@ public:
         Rect Bounds() const { return {pen.x, pen.y - 0.3f * size, advance, 1.3f * size}; }
     };
 
+    TextLayout();
+
     /// The links of the result are views into `text`.
     void Arrange(std::string_view text, const TextStyle& style, Vec2 box);
 

@@ -24,7 +24,7 @@ Pointers::Hit HitIn(Scene& scene, Vec2 point) {
     scene.Service<ActiveList<Canvas>>().ForEach([&search](const Canvas& canvas) {
         const std::pair depth(canvas.SortingLayerIndex(), canvas.sortingOrder);
         if (depth < search.depth) return;
-        canvas.Visit([&search, depth](const Canvas::Element& element) {
+        canvas.Visit([&search, &depth](const Canvas::Element& element) {
             auto* target = element.object->Get<PointerTarget>();
             if (target && target->Enabled() && element.blocksPointer && element.clip.Contains(search.point) &&
                 element.rect.Contains(element.toScreen.Inverse(search.point))) {

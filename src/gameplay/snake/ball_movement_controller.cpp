@@ -115,8 +115,10 @@ float Ball_MovementController::Climb(float sideways) {
     const BallMovementManager& tuning = *BallMovementManager::Instance();
     const float effort = InverseLerp(0, std::abs(tuning.verticalToHorizontalTreshold), std::abs(sideways));
     const float target = ball->Snake()->VerticalSpeed() * (1 - tuning.verticalToHorizontalWeight * effort);
-    currentVerticalVelocity = SmoothDamp(physicsBody->velocity.y, target, currentVerticalSmoothVelocity,
-                                         tuning.verticalSmoothTime, Time::Delta());
+    // A corner turns a fast swipe into a throw up or down the board, which must not outlast the touch.
+    const float current = std::max(0.0f, std::min(physicsBody->velocity.y, currentVerticalVelocity));
+    currentVerticalVelocity =
+        SmoothDamp(current, target, currentVerticalSmoothVelocity, tuning.verticalSmoothTime, Time::Delta());
     return currentVerticalVelocity;
 }
 

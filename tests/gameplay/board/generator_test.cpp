@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/ui/graphic.h"
 #include "gameplay/board/spawner_logic_selector.h"
 #include "gameplay/board_fixture.h"
 #include "gameplay/bonus/bonus_block_manager.h"
@@ -169,7 +170,7 @@ TEST_P(SelectorTest, TheFirstRuleThatAppliesWins) {
                             &Selector::BonusBlockLogic}) {
         selector.*slot = Make<EmptyLineLogic>();
     }
-    Make<BonusBlockManager>();
+    Make<BonusBlockManager>().UI = Make<CanvasGroup>().Object();
     ChallengeStatus::SetCustomChallengeInProgress(GetParam().challenge);
     Load(GetParam().mode);
     InitializeSdk(GetParam().records);

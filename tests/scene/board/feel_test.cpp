@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
@@ -57,13 +58,20 @@ private:
             stallHeight = position.y;
         }
         longestStall = std::max(longestStall, stall);
-        if (sameHead && Snake().InFury()) slowestInFury = std::min(slowestInFury, (position.y - from.y) / Time::Delta() / Snake().VerticalSpeed());
+        if (sameHead && Snake().InFury())
+            slowestInFury =
+                std::min(slowestInFury, (position.y - from.y) / Time::Delta() / Snake().VerticalSpeed());
     }
 
     static bool ThroughASolid(Vec2 from, Vec2 to) {
-        const auto block = [&](const Block* piece) { return Crosses(from, to, Rect::Around(piece->Position(), Vec2(2 * piece->Extent()))); };
-        const auto bar = [&](const Bar* piece) { return Crosses(from, to, Rect::Around(piece->Position(), {piece->Width(), piece->Height()})); };
-        return std::ranges::any_of(BlockManager::Instance()->Blocks(), block) || std::ranges::any_of(BarManager::Instance()->Bars(), bar);
+        const auto block = [&](const Block* piece) {
+            return Crosses(from, to, Rect::Around(piece->Position(), Vec2(2 * piece->Extent())));
+        };
+        const auto bar = [&](const Bar* piece) {
+            return Crosses(from, to, Rect::Around(piece->Position(), {piece->Width(), piece->Height()}));
+        };
+        return std::ranges::any_of(BlockManager::Instance()->Blocks(), block) ||
+               std::ranges::any_of(BarManager::Instance()->Bars(), bar);
     }
 
     const Ball* lastHead = nullptr;
@@ -91,7 +99,8 @@ protected:
             lengths.push_back(Game::Instance()->PlayTime());
         }
         std::ranges::sort(lengths);
-        fmt::print("runs of {:.1f} to {:.1f} s, median {:.1f} s; longest stall {:.2f} s\n", lengths.front(), lengths.back(), lengths[seeds / 2], longestStall);
+        fmt::print("runs of {:.1f} to {:.1f} s, median {:.1f} s; longest stall {:.2f} s\n", lengths.front(),
+                   lengths.back(), lengths[seeds / 2], longestStall);
         return lengths[seeds / 2];
     }
 };

@@ -38,7 +38,7 @@ void AdsManager::NotifyInterstitialPlacementOpportunity(Callback<bool> callback)
     const float spacing = DelayBetweenInterstitial();
     const bool due = interstitialOpportunityCount >= interstitialFrequency && elapsed >= spacing;
     if (!due && !debug_testInterstitial) return callback(false);
-    Log::Info("AdsManager : delayBetweenInterstitial = {}", spacing);
+    Log::Info("AdsManager : delayBetweenInterstial = {}", spacing);
     SetFirstInterstitial(false);
     SaveLastInterstitialTime();
     ShowInterstitial(std::move(callback));

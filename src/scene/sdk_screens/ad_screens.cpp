@@ -59,7 +59,7 @@ AdScreen::AdScreen(Widget layer) {
          {.size = theme::smallText, .color = theme::muted, .light = true, .hug = true});
 
     const Widget column = Column(content, {.gap = 50});
-    const Widget poster = Card(column, {920, 860}, "Tip");
+    const Widget poster = Card(column, {920, 860}, "Tip").Named("Ad.Card");
     AddBlocks(Row(poster, {.gap = 26}).At(anchor::centre, {0, 100}));
     tip = Text(poster, "", {.size = theme::titleText, .width = 800, .lines = 3}).At(anchor::bottom, {0, 230});
     PointerTarget::On(poster.Object()).onClick.Subscribe(this, [this] {

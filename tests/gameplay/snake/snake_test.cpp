@@ -165,8 +165,8 @@ TEST_F(SnakeContactTest, ALongerHeadEatsTheOtherSnakeWhole) {
 TEST_F(SnakeContactTest, ABodyIsBittenOffWhateverItsLength) {
     rival.startBallCount = 9;
     Play("Versus");
-    Touch(6);
-    EXPECT_EQ(rival.BallCount(), 6);
+    Touch(3);
+    EXPECT_EQ(rival.BallCount(), 3);
     EXPECT_EQ(player.BallCount(), 6);
     EXPECT_FALSE(player.InFury());
 }

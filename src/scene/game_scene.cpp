@@ -2,6 +2,7 @@
 
 #include "framework/game/game.h"
 #include "scene/board/board.h"
+#include "scene/challenges/challenges.h"
 #include "scene/modes/distance.h"
 #include "scene/modes/levels.h"
 #include "scene/modes/mode_menu.h"
@@ -13,6 +14,7 @@
 #include "scene/screens/hud.h"
 #include "scene/screens/menu.h"
 #include "scene/screens/options.h"
+#include "scene/screens/upgrades.h"
 #include "scene/screens/wallet.h"
 #include "scene/sdk_screens/sdk_screens.h"
 #include "scene/services.h"
@@ -49,12 +51,15 @@ void BuildGameScene(Scene& scene) {
     BuildDistanceMeter(stage);
     BuildGameOver(stage);
     BuildAdBreak(stage);
+    BuildUpgrades(stage);
 
     BuildLocalTests(stage);
 
     // After the upgrades: both give the snake its balls a frame after a load, and the carried ones must win.
     BuildLevels(stage, skins, board);
     BuildOpeningMode(stage);
+    // After all else that takes part in a run or hears of its end.
+    BuildChallenges(stage);
     // Last of all, so that everything has started before the first load.
     stage.System("First load").Add<CallFirstLoadGame_OnStart>();
 }

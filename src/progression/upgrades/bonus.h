@@ -59,8 +59,6 @@ public:
     void ApplyBonuses() { Apply(0); }
 
 private:
-    /// Ahead of the level manager, whose carried balls must be set last.
-    int OrderBand() const override { return -1; }
     void OnAwake() override;
     void OnLoadGame() override;
     void OnLevelBought();

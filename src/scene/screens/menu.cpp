@@ -6,7 +6,6 @@
 #include "scene/widgets/containers.h"
 
 namespace coilrun {
-namespace {
 
 void DragHint(Widget menu) {
     const Widget hint = Node(menu, "Hint").At(anchor::bottom, {0, 232});
@@ -19,8 +18,6 @@ void DragHint(Widget menu) {
             .SetLoops(Tween::forever, LoopKind::Yoyo);
     });
 }
-
-}  // namespace
 
 Widget Logo(Widget parent) {
     const Widget logo = Row(parent).Named("Logo");

@@ -2,6 +2,7 @@
 
 #include "kits/skin/skin_restorer.h"
 #include "scene/skins/achievement_item_kinds.h"
+#include "scene/skins/goal_item_kind.h"
 #include "scene/skins/skin_loader.h"
 #include "scene/skins/tuning_item_kinds.h"
 
@@ -13,6 +14,7 @@ SkinItemKinds GameSkinItemKinds() {
     SkinItemKinds kinds = BasicSkinItemKinds();
     kinds.merge(TuningSkinItemKinds());
     kinds.merge(AchievementSkinItemKinds());
+    kinds["goal"] = ReadGoal;
     return kinds;
 }
 

@@ -3,12 +3,12 @@
 #include "engine/core/time.h"
 #include "engine/host/application.h"
 #include "engine/host/screen.h"
-#include "gameplay/modes/challenge_status.h"
 #include "gameplay/snake/ball_movement_manager.h"
 #include "gameplay/snake/ball_snake.h"
 #include "gameplay/snake/player_input.h"
 #include "kits/utilities/game_actions.h"
 #include "playtest/route.h"
+#include "progression/challenges/challenge_manager.h"
 
 namespace coilrun {
 namespace {
@@ -24,7 +24,8 @@ Bot::Bot(Player& player, Style style) : player(player), style(style) {
     goal = nextGoal = BallSnakeManager::Player()->Position_Visual().x;
     const auto end = [this] { ended = true; };
     GameActions::OnLevelCompletedBegin.Subscribe(this, end);
-    ChallengeStatus::onChallengeEnd.Subscribe(this, end);
+    ChallengeManager::onChallengeCompleted.Subscribe(this, end);
+    ChallengeManager::onChallengeEnd.Subscribe(this, end);
     if (player.IsDown()) player.Up();
 }
 

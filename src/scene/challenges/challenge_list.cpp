@@ -1,6 +1,7 @@
 #include "scene/challenges/challenge_list.h"
 
 #include "engine/animation/animator.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
 #include "kits/skin/applicators.h"
 #include "progression/challenges/challenge_icons.h"
@@ -27,7 +28,9 @@ public:
     Ref<SceneObject> tick;
 
 private:
-    void OnEnable() override { tick->SetActive(Object().Require<ChallengeIconCompletion>().ChallengeCompleted()); }
+    void OnEnable() override {
+        tick->SetActive(Object().Require<ChallengeIconCompletion>().ChallengeCompleted());
+    }
     void LateUpdate() override { lip->color = face->color.Shaded(theme::lipLight); }
 };
 
@@ -65,7 +68,8 @@ SkinSelector& Entry(Widget grid, Skin& challenge) {
     block.Fadeable().Add<Animator>(BlockMotion());
     block.Add<ChallengeButton>().challengeSelector = selector;
     auto& number = block.Add<ChallengeBlock>();
-    number.valueTextComponent = Text(block.Part("Face"), "", {.size = theme::titleText, .color = theme::ink, .width = 170});
+    number.valueTextComponent =
+        Text(block.Part("Face"), "", {.size = theme::titleText, .color = theme::ink, .width = 170});
     number.colorImage = block.Part("Face");
     number.skinSelector = selector;
 
@@ -86,7 +90,8 @@ SkinSelector& Entry(Widget grid, Skin& challenge) {
 
 SkinSelectorsSpawner& Entries(Widget content, const SkinList& challenges) {
     const Widget scroller = Scroller(content).Stretched({.top = Page::barHeight + tallyHeight});
-    const Widget grid = ScrollingGrid(scroller, {.columns = 4, .cell = blockSize, .gap = Vec2(42), .padding = 30});
+    const Widget grid =
+        ScrollingGrid(scroller, {.columns = 4, .cell = blockSize, .gap = Vec2(42), .padding = 30});
     auto& entries = grid.Add<SkinSelectorsSpawner>();
     for (Skin* challenge : challenges.skins) entries.skinSelectors.emplace_back(Entry(grid, *challenge));
 
@@ -105,7 +110,8 @@ void TallyLine(Widget content) {
 
 /// The player's snake, and a block with the sign of the goal.
 void Preview(Widget card, SkinUserBase& user) {
-    const Widget window = Box(card, {700, 330}, theme::ink, 40).Named("Preview").Docked(anchor::top, {0, -200});
+    const Widget window =
+        Box(card, {700, 330}, theme::ink, 40).Named("Preview").Docked(anchor::top, {0, -200});
     SnakePreview(window, user, {.ballSize = 54, .swimming = true}).At(anchor::centre, {-160, 0});
     const Widget block = Slab(window, blockSize, theme::gold).At(anchor::centre, {135, 0});
     auto& sign = Icon(block.Part("Face"), "star", 124, theme::ink).Add<SkinItemApplicator_ImageSprite>();
@@ -114,7 +120,7 @@ void Preview(Widget card, SkinUserBase& user) {
 }
 
 ChallengePopUp& Details(Widget page) {
-    const PopUp look = MakePopUp(page, "Challenge details", {860, 1110}, "Challenge");
+    const PopUp look = MakePopUp(page, "Challenge details", {860, 1130}, "Challenge");
     // On the page, so that the pop-up closes with it.
     auto& user = page.Add<SkinUserSimple>();
     user.skins.resize(SkinManager::rulesLayer + 1);
@@ -125,7 +131,7 @@ ChallengePopUp& Details(Widget page) {
     popUp.skinUser = user;
 
     Preview(look.card, user);
-    MissionText(look.card, &user, 780).Docked(anchor::top, {0, -570});
+    MissionText(look.card, &user, 780).At(anchor::top, {0, -720});
     TextButton(look.card, "ChallengePopUp.Start", "Start", {.color = theme::ember})
         .At(anchor::bottom, {0, 140})
         .Add<StartChallengePopUpButton>()

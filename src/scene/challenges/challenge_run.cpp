@@ -35,7 +35,8 @@ ChallengeCover BuildChallengeCover(const Stage& stage, const Label& title) {
     ChallengeManager::onChallengeStart.Subscribe(&label, [&label, &title] { label.SetText(title.Text()); });
     MissionText(cover, nullptr, 960).Docked(anchor::top, {0, -450});
     DragHint(cover);
-    return {cover, IconButton(cover, "ChallengeCover.Back", "back").Docked(anchor::topLeft, {theme::margin, -theme::margin})};
+    return {cover, IconButton(cover, "ChallengeCover.Back", "back")
+                       .Docked(anchor::topLeft, {theme::margin, -theme::margin})};
 }
 
 void BuildChallengeHud(const Stage& stage) {
@@ -46,7 +47,9 @@ void BuildChallengeHud(const Stage& stage) {
     mission.includeModifiers = false;
 
     auto& progress = texts.Add<SkinItemApplicator_ChallengeProgressionCounter>();
-    progress.textComponent = Text(stage.hud, "", {.size = theme::buttonText, .color = theme::gold}).Named("Progress").At(anchor::top, {0, -300});
+    progress.textComponent = Text(stage.hud, "", {.size = theme::buttonText, .color = theme::gold})
+                                 .Named("Progress")
+                                 .At(anchor::top, {0, -300});
     progress.skinItemName = goalItem;
 }
 
@@ -56,7 +59,8 @@ Activator& BuildChallengeResults(const Stage& stage) {
         {},
         {.activationControllers = {Result(stage, "Challenge won!", "check", theme::gold)}},
         {.activationControllers = {Result(stage, "Time's up!", "stopwatch", theme::rose)}}};
-    ChallengeManager::onChallengeCompleted.Subscribe(&results, [](bool success) { PlaySound(success ? sounds::levelDone : sounds::death); });
+    ChallengeManager::onChallengeCompleted.Subscribe(
+        &results, [](bool success) { PlaySound(success ? sounds::levelDone : sounds::death); });
     return results;
 }
 

@@ -1,6 +1,7 @@
 #include "scene/challenges/challenges.h"
 
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "engine/ui/ui_button.h"
 #include "framework/menus/activator_controller_game_state.h"
 #include "framework/shop/shop_buttons.h"
@@ -47,10 +48,12 @@ void BuildChallenges(const Stage& stage) {
     Activator& results = BuildChallengeResults(stage);
     const Widget open = MenuRowButton(stage, "Menu.Challenges", "Challenges");
 
-    // What is on it catches up when it is enabled: as the menu comes back after a run, and as the list closes.
+    // What is on it catches up when it is enabled: as the menu comes back after a run, and as the list
+    // closes.
     const Widget menuInView = Node(stage.menuLayer, "Menu in view");
     menuInView.Add<ChallengeSuccessActivator>().activator = results;
-    menuInView.Add<CustomChallengeInProgressActivator>().activator = OneOf(menuInView.Object(), {{stage.menu}, {cover.root}});
+    menuInView.Add<CustomChallengeInProgressActivator>().activator =
+        OneOf(menuInView.Object(), {{stage.menu}, {cover.root}});
     auto& badge = menuInView.Add<ActivateChallengesNotification>();
     badge.activator = Badge(open);
     badge.openChallengeMenuButton = open;

@@ -1,24 +1,31 @@
 #include "scene/challenges/mission.h"
 
+#include <algorithm>
 #include <array>
 
 #include "progression/challenges/challenge_goal.h"
 #include "progression/challenges/goal_applicators.h"
 #include "scene/widgets/basics.h"
+#include "scene/widgets/containers.h"
 
 namespace coilrun {
 namespace {
 
 /// In the order they are told. Each has the text "Challenge_Rule_<name>".
-constexpr std::array toldRules{"StartBallCount", "Invincible", "InitialSpeed", "MaxSpeed", "DisableFury", "ForbidBarrageHole", "UseWarmupPhases"};
+constexpr std::array toldRules{"StartBallCount", "Invincible",        "InitialSpeed",   "MaxSpeed",
+                               "DisableFury",    "ForbidBarrageHole", "UseWarmupPhases"};
 
-/// Shows a goal's rule lines apart from its mission, in a quieter type.
+/// Shows a goal's rule lines apart from its mission, in a quieter type, and is as tall as they are.
 class RuleLines : public SkinItemApplicatorBase {
     void OnSkinChange() override {
         const auto* goal = GetSkinItem<SkinItem_ChallengeGoalBase>(goalItem);
         std::string lines = goal && goal->modifiers ? goal->modifiers->GetMissionText() : "";
+        auto& label = Object().Require<Label>();
+        auto& rect = Object().Require<UIRect>();
+        const auto count = static_cast<float>(std::ranges::count(lines, '\n'));
+        rect.SetSizeDelta({rect.SizeDelta().x, count * label.style.size * label.style.lineSpacing + 1});
         // The first line break is meant to follow the mission.
-        Object().Require<Label>().SetText(lines.erase(0, 1));
+        label.SetText(lines.erase(0, 1));
     }
 };
 
@@ -36,21 +43,20 @@ void ExplainRules(Skin& challenge) {
     goal->modifiers = entry.Add<ChallengeLocalisedMissionTextModifiers>();
     for (const std::string rule : toldRules) {
         for (SkinItemBase* item : entry.GetAll<SkinItemBase>()) {
-            if (item->skinItemName.Text() == rule) goal->modifiers->modifiers.push_back({"Challenge_Rule_" + rule, {item}});
+            if (item->skinItemName.Text() == rule)
+                goal->modifiers->modifiers.push_back({"Challenge_Rule_" + rule, {item}});
         }
     }
 }
 
 Widget MissionText(Widget parent, SkinUserBase* user, float width) {
-    const Widget block = Node(parent, "Mission", {width, 300});
-    auto& mission = Text(block, "", {.size = theme::buttonText, .width = width}).Docked(anchor::top).Add<SkinItemApplicator_ChallengeMissionText>();
+    const Widget block = Column(parent, {.gap = 10}).Named("Mission");
+    auto& mission = Text(block, "", {.size = theme::buttonText, .width = width})
+                        .Add<SkinItemApplicator_ChallengeMissionText>();
     mission.skinUser = user;
     mission.skinItemName = goalItem;
     mission.includeModifiers = false;
-
-    const Widget rules = Text(block, "", {.color = theme::muted, .width = width, .light = true, .lines = 4}).Docked(anchor::top, {0, -80});
-    rules.Get<Label>().style.fromTop = true;
-    rules.Add<RuleLines>().skinUser = user;
+    Aside(block, "", width).Add<RuleLines>().skinUser = user;
     return block;
 }
 

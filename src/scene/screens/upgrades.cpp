@@ -34,25 +34,32 @@ Widget UpgradeRow(Widget rows, Bonus& bonus) {
     const int index = rows.Object().ChildCount();
     const Widget row = Box(rows, {860, 250}, theme::deep, 40).Named(bonus.bonusName);
     Emblem(row, 170, bonus.Visual()).Docked(anchor::left, {36, 0});
-    Text(row, bonus.Description(), {.width = 590, .align = TextAlign::Left}).Docked(anchor::topLeft, {240, -30});
+    Text(row, bonus.Description(), {.width = 590, .align = TextAlign::Left})
+        .Docked(anchor::topLeft, {240, -30});
 
     auto& level = row.Add<UIBonus>();
     level.bonus = bonus;
-    level.progressBarText = Text(row, "", {.color = theme::gold, .width = 300, .align = TextAlign::Left}).Docked(anchor::bottomLeft, {240, 80});
-    level.progressBarFill = ProgressBar(row, {320, 24}, theme::gold).Docked(anchor::bottomLeft, {240, 42}).Part("Fill");
-    level.GetButton = VideoButton(row, fmt::format("Upgrades.Buy.{}", index), "+1", {230, 112}).Docked(anchor::bottomRight, {-32, 32});
+    level.progressBarText = Text(row, "", {.color = theme::gold, .width = 300, .align = TextAlign::Left})
+                                .Docked(anchor::bottomLeft, {240, 80});
+    level.progressBarFill =
+        ProgressBar(row, {320, 24}, theme::gold).Docked(anchor::bottomLeft, {240, 42}).Part("Fill");
+    level.GetButton = VideoButton(row, fmt::format("Upgrades.Buy.{}", index), "+1", {230, 112})
+                          .Docked(anchor::bottomRight, {-32, 32});
     return row;
 }
 
 void UpgradeScreen(const Stage& stage, const BonusManager& manager) {
     const Widget screen = Shade(stage.pages).Named("Upgrades");
     // Before the panel, which must not wake, and count as seen, until it is first shown.
-    stage.screens.activationGroups[GameScreenButton::upgradeScreenGroup].activationControllers = {Transitioned(screen)};
+    stage.screens.activationGroups[GameScreenButton::upgradeScreenGroup].activationControllers = {
+        Transitioned(screen)};
     const Widget area = SafeArea(screen);
     const Widget rays = LightRays(area, 2000);
     const Widget card = Card(area, {940, 1300}, "Upgrades").Fadeable();
     const Widget rows = Column(card, {.gap = 26}).At(anchor::centre, {0, 36});
-    const Widget start = TextButton(card, "Upgrades.Start", "Play", {.color = theme::ember}).At(anchor::bottom, {0, 145}).Fadeable();
+    const Widget start = TextButton(card, "Upgrades.Start", "Play", {.color = theme::ember})
+                             .At(anchor::bottom, {0, 145})
+                             .Fadeable();
     screen.Add<UIBonusMenu>().startButton = start;
 
     auto& panel = screen.Add<UpgradeSnakePopUp>();
@@ -72,7 +79,8 @@ void UpgradeOffer(const Stage& stage) {
     auto& offer = system.Add<PermananetBonusPopUp>();
     offer.popUp = card.Animate();
     offer.bonusIcon = Emblem(card.prize, 300, {}).Part("Icon");
-    offer.bonusText = Text(card.prize, "", {.size = theme::buttonText, .width = 740}).At(anchor::bottom, {0, 40});
+    offer.bonusText =
+        Text(card.prize, "", {.size = theme::buttonText, .width = 740}).At(anchor::bottom, {0, 40});
     system.Add<PermanentBonusPopUpLogic>().popUp = offer;
 }
 

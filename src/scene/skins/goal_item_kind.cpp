@@ -59,7 +59,8 @@ SkinItemBase& ReadGoal(SceneObject& skin, const Json& value) {
     }
     if (kind == "BreakBlock") {
         using Goal = SkinItem_ChallengeGoal_BreakBlock;
-        return AddGoal<Goal>(skin, value, "icons/cracked", Figure{"blockCount", &Goal::blockCount}, Figure{"blockValue", &Goal::blockValue});
+        return AddGoal<Goal>(skin, value, "icons/cracked", Figure{"blockCount", &Goal::blockCount},
+                             Figure{"blockValue", &Goal::blockValue});
     }
     if (kind == "GoTheDistance") {
         using Goal = SkinItem_ChallengeGoal_GoTheDistance;
@@ -69,7 +70,8 @@ SkinItemBase& ReadGoal(SceneObject& skin, const Json& value) {
         using Goal = SkinItem_ChallengeGoal_TravelXInYTime;
         return AddGoal<Goal>(skin, value, "icons/stopwatch", Figure{"distance", &Goal::distance}, time);
     }
-    if (kind == "SurviveDuringXTime") return AddGoal<SkinItem_ChallengeGoal_SurviveDuringXTime>(skin, value, "icons/heart", time);
+    if (kind == "SurviveDuringXTime")
+        return AddGoal<SkinItem_ChallengeGoal_SurviveDuringXTime>(skin, value, "icons/heart", time);
     if (kind == "DieQuick") return AddGoal<SkinItem_ChallengeGoal_DieQuick>(skin, value, "icons/burst", time);
     if (kind == "BestScore") return AddGoal<SkinItem_ChallengeGoal_BestScore>(skin, value, "icons/star");
     Reject("\"{}\" is not a kind of goal", kind);

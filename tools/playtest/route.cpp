@@ -10,6 +10,7 @@
 #include "gameplay/pieces/block.h"
 #include "gameplay/snake/ball.h"
 #include "gameplay/snake/ball_snake.h"
+#include "playtest/mission.h"
 
 namespace coilrun {
 namespace {
@@ -26,6 +27,7 @@ class Outlook {
 public:
     const Grid& grid = *Spawner::Instance()->grid;
     const BallSnake& snake = *BallSnakeManager::Player();
+    const Mission mission;
     const Coordinates head = HeadCell();
     const int lastLine = grid.WorldPositionToCoordinates({0, Spawner::Instance()->Top()}).i;
 
@@ -42,8 +44,11 @@ public:
         return !grid.IsThereAWallBetween({line, from}, {line, to});
     }
 
-    /// The balls won or lost by climbing into a cell.
+    /// The balls won or lost by climbing into a cell, and what a challenge makes of that.
     float Gain(int line, int column) const {
+        return mission.WantsToDie() ? -BallsGained(line, column) : BallsGained(line, column);
+    }
+    float BallsGained(int line, int column) const {
         if (const auto* item = dynamic_cast<const BallItem*>(grid.GetItem(line, column))) {
             return ColorModeManager::ModeEnabled() ? 1 : static_cast<float>(item->Value());
         }
@@ -52,7 +57,8 @@ public:
         if (snake.Invincible()) return 0.05f * static_cast<float>(block->Value());
         const int cost = Cost(*block);
         if (cost >= snake.BallCount()) return -100 - static_cast<float>(cost);
-        return static_cast<float>(block->Type() == BlockType::FURY ? 15 - cost : -cost);
+        if (block->Type() == BlockType::FURY) return static_cast<float>(15 - cost);
+        return mission.Reward(*block, snake.BallCount() - cost) - static_cast<float>(cost);
     }
 
     /// The column to leave a line by, having entered it at `from`, and what that is worth.

@@ -1,4 +1,5 @@
 #include "engine/render/graphics.h"
+#include "engine/storage/preferences.h"
 #include "framework/score/score_manager.h"
 #include "gameplay/snake/ball.h"
 #include "gameplay/snake/ball_movement_manager.h"
@@ -39,15 +40,20 @@ public:
 
 void FramesOfPlay(benchmark::State& state) {
     Run run;
-    // Until every glyph and picture has been rasterised once.
-    for (int frame = 0; frame < 120 * framesPerSecond; ++frame) run.Frame();
+    for (int frame = 0; frame < 10 * framesPerSecond; ++frame) run.Frame();
+    // A frame may allocate when it saves, logs, or shows a glyph or a picture for the first time.
+    const auto excuses = [&host = run.player.host] {
+        return std::tuple(Preferences::All(), host.linesLogged, host.cellsRasterised);
+    };
+    auto before = excuses();
     std::size_t allocations = 0;
     std::size_t drawCalls = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        const int linesBefore = run.player.host.linesLogged;
         const std::size_t made = AllocationsDuring([&] { run.Frame(); });
-        if (run.player.host.linesLogged == linesBefore) allocations += made;
         state.PauseTiming();
+        auto after = excuses();
+        if (after == before) allocations += made;
+        before = std::move(after);
         drawCalls = std::max(drawCalls, Graphics::Compose().batches.size());
         state.ResumeTiming();
     }

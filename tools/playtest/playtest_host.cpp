@@ -19,6 +19,7 @@ void PlaytestHost::WriteLog(LogLevel level, std::string_view line) {
 }
 
 void PlaytestHost::Present(const Picture& picture) {
+    cellsRasterised += picture.patches.size();
     if (offscreen) lastPicture = offscreen->Draw(picture);
 }
 

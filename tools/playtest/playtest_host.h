@@ -21,6 +21,8 @@ public:
 
     std::vector<std::string> errors;
     int linesLogged = 0;
+    /// Glyphs and pieces of art that have gone into the atlas.
+    std::size_t cellsRasterised = 0;
 
 private:
     std::optional<Offscreen> offscreen;

@@ -128,11 +128,12 @@ class SnakeContactTest : public BoardTest {
 protected:
     SnakeContactTest() {
         movement.verticalSpeed = movement.verticalSpeedMax = 0;
-        player.stretchOnCover = rival.stretchOnCover = true;
         rival.Object().SetPosition({3, 0, 0});
     }
 
     void Touch(int rivalBall) {
+        rival.MainBall()->Object().SetPosition({3, 9, 0});
+        RunFrames();
         player.MainBall()->Object().SetPosition(rival.Balls()[rivalBall]->Position() - Vec3(0.1f, 0, 0));
         RunFrames(2);
     }
@@ -145,7 +146,7 @@ TEST_F(SnakeContactTest, EqualHeadsPassThroughEachOther) {
     Play("Versus");
     Touch(0);
     EXPECT_EQ(player.BallCount() + rival.BallCount(), 2);
-    EXPECT_EQ(rival.Position_Visual(), Vec2(3, 0));
+    EXPECT_EQ(rival.Position_Visual(), Vec2(3, 9));
 }
 
 TEST_F(SnakeContactTest, ALongerHeadEatsTheOtherSnakeWhole) {

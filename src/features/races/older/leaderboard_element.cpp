@@ -2,6 +2,7 @@
 
 #include "engine/tween/transform_tweens.h"
 #include "features/races/league/leaderboard_settings.h"
+#include "gameplay/names/username_manager.h"
 #include "kits/utilities/leaderboard_access.h"
 
 namespace coilrun {
@@ -50,7 +51,7 @@ void LeaderboardElement::Wake() {
 }
 
 void LeaderboardElement::StoreName(const std::string& name) {
-    if (name != LeaderboardAccess::PlayerLeaderboardName()) LeaderboardAccess::SetPlayerLeaderboardName(name);
+    if (name != LeaderboardAccess::PlayerLeaderboardName()) UsernameManager::SetPlayerUsername(name);
     PlayerNameInput->SetText(LeaderboardAccess::PlayerLeaderboardName());
 }
 

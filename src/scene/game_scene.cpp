@@ -8,6 +8,7 @@
 #include "scene/modes/mode_menu.h"
 #include "scene/modes/modes.h"
 #include "scene/modes/roulette.h"
+#include "scene/races/races.h"
 #include "scene/run.h"
 #include "scene/screens/ad_break.h"
 #include "scene/screens/game_over.h"
@@ -50,6 +51,8 @@ void BuildGameScene(Scene& scene) {
     BuildHud(stage);
     BuildDistanceMeter(stage);
     BuildGameOver(stage);
+    BuildOlderRace(stage);
+    BuildNewerRace(stage, skins.library.Get("Race"));
     BuildAdBreak(stage);
     BuildUpgrades(stage);
 

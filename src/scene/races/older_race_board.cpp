@@ -93,12 +93,12 @@ Widget List(Widget table) {
 
 /// A small text just above one corner of the table.
 Widget Caption(Widget table, Vec2 corner, TextAlign align) {
-    const TextLook look{.size = theme::smallText, .color = theme::muted, .width = 440, .align = align, .light = true};
+    const TextLook look{.size = theme::smallText, .color = theme::muted, .width = 420, .align = align, .light = true};
     return Text(table, "", look).Docked(corner, {align == TextAlign::Left ? 12 : -12, 60});
 }
 
 void Invitation(Board& board, Widget table) {
-    const Widget blocker = Box(table, {}, theme::ink.WithAlpha(0.93f), 28).Stretched().Shielding().Fadeable();
+    const Widget blocker = Box(table, {}, theme::ink.WithAlpha(0.97f), 28).Stretched().Shielding().Fadeable();
     Pulsing(Icon(blocker, olderRaceLook.icon, 200, olderRaceLook.color)).At(anchor::centre, {0, 280});
     Text(blocker, "Race for stars!", {.size = theme::titleText, .width = 840}).At(anchor::centre, {0, 90});
     Text(blocker, "Finish levels to bank their stars. The race ends at 21:00.", {.color = theme::muted, .width = 700, .light = true, .lines = 2})

@@ -10,13 +10,13 @@
 #include "gameplay/leveling/level_manager.h"
 #include "gameplay/leveling/level_progression_bar.h"
 #include "gameplay/leveling/skip_level_button.h"
-#include "kits/ui/shine_sweep.h"
 #include "progression/tuning/look_applicators.h"
 #include "scene/board/board.h"
 #include "scene/board/parts.h"
 #include "scene/skins/skins.h"
 #include "scene/sounds.h"
 #include "scene/stage.h"
+#include "scene/widgets/shine.h"
 #include "scene/widgets/basics.h"
 #include "scene/widgets/buttons.h"
 #include "scene/widgets/containers.h"
@@ -133,11 +133,7 @@ Widget SkipLevel(Widget shelf) {
     Icon(face, "video", 84, theme::ink).At(anchor::centre, {0, 26});
     Text(face, "Skip level", {.size = theme::smallText, .color = theme::ink, .width = 170})
         .At(anchor::bottom, {0, 42});
-
-    // The mask is square, so it stops short of the round corners.
-    const Widget window = Layer(face, "Window").Stretched({.left = 12, .right = 12});
-    window.Add<Mask>();
-    Art(window, Sprite("shine"), {110, 178}).Add<ShineSweep>();
+    Shine(face, 178);
     offer.Add<SkipLevelButton>().button = button;
     return place;
 }

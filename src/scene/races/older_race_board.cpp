@@ -5,7 +5,6 @@
 #include "features/races/older/weekly_race_showcase.h"
 #include "gameplay/leveling/leaderboard_events.h"
 #include "kits/remote/cohorts.h"
-#include "kits/ui/shine_sweep.h"
 #include "scene/sounds.h"
 #include "scene/stage.h"
 #include "scene/widgets/basics.h"
@@ -13,6 +12,7 @@
 #include "scene/widgets/containers.h"
 #include "scene/widgets/control_looks.h"
 #include "scene/widgets/panels.h"
+#include "scene/widgets/shine.h"
 
 namespace coilrun {
 namespace {
@@ -112,7 +112,7 @@ void Invitation(Board& board, Widget table) {
 
 void LastPlacement(Board& board, Widget table) {
     const Widget card = Box(table, {}, theme::raised, 28).Named("Last placement").Stretched().Shielding();
-    ShineSweep& shine = Shine(card, 1230);
+    ShineSweep& shine = Shine(card, 1230, 0.2f);
     shine.fromX = -470;
     shine.toX = 470;
     shine.sweepSeconds = shine.pauseSeconds = 1;

@@ -2,9 +2,9 @@
 
 #include "engine/ui/recycling_list_view.h"
 #include "features/races/race_menu_button.h"
-#include "kits/ui/shine_sweep.h"
 #include "scene/stage.h"
 #include "scene/widgets/basics.h"
+#include "scene/widgets/shine.h"
 
 namespace coilrun {
 namespace {
@@ -25,17 +25,8 @@ Widget RaceButton(RaceMenuButton& behaviour, std::string name, const RaceLook& l
     Icon(face, look.icon, 88, look.color).At(anchor::top, {0, -66});
     Text(face, "", {.size = theme::smallText, .width = 170}).At(anchor::bottom, {0, 38});
     behaviour.button = button;
-    behaviour.shine = Widget(Shine(face, 178).Object()).Hidden();
+    behaviour.shine = Widget(Shine(face, 178, 0.35f).Object()).Hidden();
     return button;
-}
-
-ShineSweep& Shine(Widget parent, float height) {
-    // Clear of the round corners, which a mask cannot follow.
-    const Widget window = Node(parent, "Window").Stretched({.left = 16, .right = 16});
-    window.Add<Mask>();
-    const Widget shine = Art(window, Sprite("shine"), {height, height});
-    shine.Get<Image>().color.a = 0.35f;
-    return shine.Add<ShineSweep>();
 }
 
 Widget RaceHeading(Widget card, const RaceLook& look) {

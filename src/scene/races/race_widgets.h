@@ -11,7 +11,6 @@
 namespace coilrun {
 
 class RaceMenuButton;
-class ShineSweep;
 struct Stage;
 
 /// A race's sign and colour, which its menu button and its card share.
@@ -27,8 +26,6 @@ inline constexpr float raceCardMargin = 40;
 Widget RaceButtonPlace(const Stage& stage);
 /// Builds the button in the place that `behaviour` is on. Its caption is its `Part("Text")`.
 Widget RaceButton(RaceMenuButton& behaviour, std::string name, const RaceLook& look);
-/// A glint that crosses the parent while the answer's object is active.
-ShineSweep& Shine(Widget parent, float height);
 
 /// Marks a card as that race's, and answers the label for the time left.
 Widget RaceHeading(Widget card, const RaceLook& look);

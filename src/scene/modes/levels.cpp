@@ -16,10 +16,10 @@
 #include "scene/skins/skins.h"
 #include "scene/sounds.h"
 #include "scene/stage.h"
-#include "scene/widgets/shine.h"
 #include "scene/widgets/basics.h"
 #include "scene/widgets/buttons.h"
 #include "scene/widgets/containers.h"
+#include "scene/widgets/shine.h"
 
 namespace coilrun {
 namespace {

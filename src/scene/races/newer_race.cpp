@@ -35,7 +35,8 @@ DailyRaceLeaderboardV2& Standings(Widget card) {
     auto& board = card.Add<DailyRaceLeaderboardV2>();
     board.recyclingListView = list.view;
     board.timerText = RaceHeading(card, look);
-    board.datetex = Text(card, "", {.size = theme::smallText, .color = theme::muted, .light = true}).At(anchor::top, {0, -256});
+    board.datetex = Text(card, "", {.size = theme::smallText, .color = theme::muted, .light = true})
+                        .At(anchor::top, {0, -256});
     return board;
 }
 
@@ -50,9 +51,12 @@ void BuildNewerRace(const Stage& stage, Skin& raceSkin) {
     race.skin = raceSkin;
     race.leaderboard = Standings(panel.card);
     race.menuButton = MenuEntry(stage);
-    race.startButton = VideoButton(panel.card, "DailyRace.Start", "", {720, 140}).At(anchor::bottom, {0, 134});
+    race.startButton =
+        VideoButton(panel.card, "DailyRace.Start", "", {720, 140}).At(anchor::bottom, {0, 134});
     race.UI = panel.transition;
-    CloseButton(panel.card, "DailyRace.Close").Get<UIButton>().onClick.Subscribe(&race, [&race] { race.ShowUI(false); });
+    CloseButton(panel.card, "DailyRace.Close").Get<UIButton>().onClick.Subscribe(&race, [&race] {
+        race.ShowUI(false);
+    });
 }
 
 }  // namespace coilrun

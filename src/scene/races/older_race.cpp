@@ -18,15 +18,16 @@ void MenuEntry(const Stage& stage) {
     auto& entry = RaceButtonPlace(stage).Fadeable().Add<LeaderboardButton>();
     const Widget button = RaceButton(entry, "Menu.Race", olderRaceLook);
     entry.TimeText = button.Part("Text");
-    entry.CheckImage = Art(button.Part("Face"), Sprite("race/joined"), {52, 52}).At(anchor::topLeft, {14, -14}).Hidden();
+    entry.CheckImage =
+        Art(button.Part("Face"), Sprite("race/joined"), {52, 52}).At(anchor::topLeft, {14, -14}).Hidden();
 }
 
 void Stars(const Stage& stage) {
     // From here the stars start where the head meets a block.
-    const Widget origin = Node(stage.hudLayer, "Race stars").At(anchor::centre, {0, -270});
+    const Widget origin = Node(stage.hudLayer, "Race stars").At(anchor::centre, {0, -330});
     auto& stars = origin.Add<LeaderboardGameplayUI>();
     stars.StarObject = Icon(origin, olderRaceLook.icon, 0, olderRaceLook.color).Named("Star").Hidden();
-    stars.TweenData = {.Duration = 0.6f, .PointCountToStarScale = KeyCurve::Straight({{1, 64}, {50, 128}})};
+    stars.TweenData = {.Duration = 0.6f, .PointCountToStarScale = KeyCurve::Straight({{1, 80}, {50, 140}})};
 }
 
 /// Lies over the foot of the board, which makes room for it.
@@ -36,7 +37,7 @@ void LevelEndOffer(const Stage& stage, const OlderRaceBoard& board) {
     skip.Add<UIButton>();
     skip.Add<PlaySoundOnClick>().sound = SoundProperty::Named(sounds::click);
     const Widget overCard = Node(SafeArea(root), "Over the card", raceCardSize);
-    const Widget offer = PoppingIn(Node(overCard, "Offer")).At(anchor::bottom, {0, 236});
+    const Widget offer = PoppingIn(Node(overCard, "Offer")).At(anchor::bottom, {0, 224});
 
     auto& panel = stage.System("Race level end").Add<DailyRaceRewardedVideoPanel>();
     panel.cg = root;
@@ -44,7 +45,7 @@ void LevelEndOffer(const Stage& stage, const OlderRaceBoard& board) {
     panel.earnedText = board.earnedText;
     panel.SkipButton = skip;
     panel.ShowRewardedAddButton = VideoButton(offer, "Race.Video", "Double them");
-    panel.TapToContinueButton = Aside(overCard, "").At(anchor::bottom, {0, 106});
+    panel.TapToContinueButton = Aside(overCard, "").At(anchor::bottom, {0, 104});
     panel.TimerFill = ProgressBar(overCard, {360, 12}, theme::muted).At(anchor::bottom, {0, 54}).Part("Fill");
     panel.CloseImage = Icon(overCard, "close", 64, theme::muted).At(anchor::topRight, {-82, -82});
 }

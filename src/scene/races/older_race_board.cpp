@@ -36,14 +36,15 @@ private:
         });
     }
 
+    // The margins leave room for whole rows.
     void Show(bool open, bool interactable) {
         shade->SetActive(open);
         const bool atLevelEnd = !interactable;
         earned->SetActive(atLevelEnd);
         Widget(*table).Stretched({.left = raceCardMargin,
                                   .right = raceCardMargin,
-                                  .top = strip->ActiveSelf() ? 470.0f : 320.0f,
-                                  .bottom = atLevelEnd ? 460.0f : 150.0f});
+                                  .top = strip->ActiveSelf() ? 480.0f : 364.0f,
+                                  .bottom = atLevelEnd ? 408.0f : 176.0f});
     }
 };
 
@@ -93,7 +94,8 @@ Widget List(Widget table) {
 
 /// A small text just above one corner of the table.
 Widget Caption(Widget table, Vec2 corner, TextAlign align) {
-    const TextLook look{.size = theme::smallText, .color = theme::muted, .width = 420, .align = align, .light = true};
+    const TextLook look{
+        .size = theme::smallText, .color = theme::muted, .width = 420, .align = align, .light = true};
     return Text(table, "", look).Docked(corner, {align == TextAlign::Left ? 12 : -12, 60});
 }
 
@@ -101,9 +103,11 @@ void Invitation(Board& board, Widget table) {
     const Widget blocker = Box(table, {}, theme::ink.WithAlpha(0.97f), 28).Stretched().Shielding().Fadeable();
     Pulsing(Icon(blocker, olderRaceLook.icon, 200, olderRaceLook.color)).At(anchor::centre, {0, 280});
     Text(blocker, "Race for stars!", {.size = theme::titleText, .width = 840}).At(anchor::centre, {0, 90});
-    Text(blocker, "Finish levels to bank their stars. The race ends at 21:00.", {.color = theme::muted, .width = 700, .light = true, .lines = 2})
+    Text(blocker, "Finish levels to bank their stars. The race ends at 21:00.",
+         {.color = theme::muted, .width = 700, .light = true, .lines = 2})
         .At(anchor::centre, {0, -50});
-    const Widget join = TextButton(table, "Race.Join", "Join", {.color = theme::gold}).At(anchor::centre, {0, -250});
+    const Widget join =
+        TextButton(table, "Race.Join", "Join", {.color = theme::gold}).At(anchor::centre, {0, -250});
     board.JoinBlocker = blocker;
     board.JoinButton = join.Add<LeaderboardJoinButton>();
     board.JoinButton->Panel = blocker;
@@ -120,13 +124,15 @@ void LastPlacement(Board& board, Widget table) {
     Art(card, Sprite("race/crown_active"), {220, 220}).At(anchor::centre, {0, 320});
     board.LastPlacementCanvas = card.Fadeable();
     board.LastPlacementText = Text(card, "", {.size = theme::titleText, .width = 840, .lines = 4});
-    const Widget confirm = TextButton(card, "Race.LastPlacement", "OK", {.color = theme::gold}).At(anchor::centre, {0, -340});
+    const Widget confirm =
+        TextButton(card, "Race.LastPlacement", "OK", {.color = theme::gold}).At(anchor::centre, {0, -340});
     confirm.Get<UIButton>().onClick.Subscribe(&board, &Board::ConfirmLatestRank);
 }
 
 /// Answers the figure.
 Widget Earned(Widget row) {
-    const Widget figure = Text(row, "", {.size = theme::titleText, .color = olderRaceLook.color, .hug = true});
+    const Widget figure =
+        Text(row, "", {.size = theme::titleText, .color = olderRaceLook.color, .hug = true});
     Icon(row, olderRaceLook.icon, 68, olderRaceLook.color);
     return figure;
 }
@@ -138,7 +144,7 @@ OlderRaceBoard BuildOlderRaceBoard(const Stage& stage) {
     const Widget shade = Shade(stage.pages);
     const Widget card = Card(SafeArea(Layer(stage.pages, "Older race")), raceCardSize, "Daily Race");
     const Widget table = Layer(card, "Table");
-    const Widget earned = PoppingIn(Row(card, {.gap = 16}), 0.4f).At(anchor::bottom, {0, 384});
+    const Widget earned = PoppingIn(Row(card, {.gap = 16}), 0.4f).At(anchor::bottom, {0, 356});
 
     // Before the board, which centres its list in the room that the frame has given it.
     SceneObject& system = stage.System("Older race");
@@ -149,7 +155,8 @@ OlderRaceBoard BuildOlderRaceBoard(const Stage& stage) {
     frame.earned = earned;
 
     auto& board = system.Add<Board>();
-    if (const auto* leagues = LeaderboardDataHolderLeague::Instance()) board.league = leagues->Leagues.front();
+    if (const auto* leagues = LeaderboardDataHolderLeague::Instance())
+        board.league = leagues->Leagues.front();
     board.canvasGroup = card.Fadeable();
     board.recyclingListView = List(table);
     board.TodayRaceText = card.Part("Title");
@@ -157,7 +164,8 @@ OlderRaceBoard BuildOlderRaceBoard(const Stage& stage) {
     board.DateText = Caption(table, anchor::topLeft, TextAlign::Left);
     board.JoinedPlayersCountText = Caption(table, anchor::topRight, TextAlign::Right);
     board.CloseButton = CloseButton(card, "Race.Close");
-    board.NormalGameplay = Aside(card, "Smash blocks in Levels to earn stars", 920).At(anchor::bottom, {0, 82});
+    board.NormalGameplay =
+        Aside(card, "Smash blocks in Levels to earn stars", 920).At(anchor::bottom, {0, 98});
     Invitation(board, table);
     LastPlacement(board, table);
     return {board, Earned(earned)};

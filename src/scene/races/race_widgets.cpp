@@ -48,7 +48,12 @@ RaceList MakeRaceList(Widget parent) {
     const Widget rank = Text(row, "", {.color = theme::muted, .width = 150, .align = TextAlign::Left});
     const Widget name = Text(row, "", {.width = 480, .align = TextAlign::Left});
     const Widget points = Text(row, "", {.width = 150, .align = TextAlign::Right});
-    return {view, row, highlight, rank.Docked(anchor::left, {30, 0}), name.Docked(anchor::left, {196, 0}), points.Docked(anchor::right, {-34, 0})};
+    return {view,
+            row,
+            highlight,
+            rank.Docked(anchor::left, {30, 0}),
+            name.Docked(anchor::left, {196, 0}),
+            points.Docked(anchor::right, {-34, 0})};
 }
 
 }  // namespace coilrun

@@ -112,10 +112,12 @@ TEST_F(RaceClockTest, TheWeekRunsFromMondayAndMarksTheCalendarDayOfAJoin) {
     JoinAt("2027-12-28T22:00:00");
     Preferences::SetInt("JoinedDailyRaceOn2027-12-29T00:00:00.0000000+01:00", 77);
     SetClock("2028-01-01T10:00:00");
-    EXPECT_EQ(Timer::GetThisWeekJoinedRaceStatus(), (Statuses{missed, joined, missed, missed, missed, ahead, ahead}));
+    EXPECT_EQ(Timer::GetThisWeekJoinedRaceStatus(),
+              (Statuses{missed, joined, missed, missed, missed, ahead, ahead}));
 
     Timer::SetThisWeekDaysAsJoined({joined, missed, joined, missed, joined, joined, joined});
-    EXPECT_EQ(Timer::GetThisWeekJoinedRaceStatus(), (Statuses{joined, missed, joined, missed, joined, joined, ahead}));
+    EXPECT_EQ(Timer::GetThisWeekJoinedRaceStatus(),
+              (Statuses{joined, missed, joined, missed, joined, joined, ahead}));
 
     SetClock("2028-01-02T23:59:00");
     EXPECT_EQ(Timer::GetThisWeekStartingFromMonday().front(), local_days(2027y / 12 / 27));
@@ -130,7 +132,8 @@ TEST_F(RaceClockTest, ALevelsEndBelongsToTheRaceOnlyForAPlayerWhoJoinedAndByItsC
     } cases[] = {
         {"{}", true, false},
         {R"({"QXDailyRaceRewardedVideoCohort": {"RewardedVideoActive": true}})", true, true},
-        {R"({"QXDailyRaceRewardedVideoCohort": {"RewardedVideoActive": true}, "QXDailyRaceCohort": {"IsActive": false}})", false, false},
+        {R"({"QXDailyRaceRewardedVideoCohort": {"RewardedVideoActive": true}, "QXDailyRaceCohort": {"IsActive": false}})",
+         false, false},
     };
     for (const auto& cohorts : cases) {
         Relaunch();

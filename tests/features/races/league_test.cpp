@@ -29,14 +29,16 @@ std::string WriteForTheAsset(const std::vector<LeaderboardDataPlayer>& opponents
     std::string path = testing::TempDir() + "league_opponents.txt";
     std::ofstream file(path);
     for (const LeaderboardDataPlayer& opponent : opponents) {
-        file << fmt::format("    [\"{}\", {}]{}\n", opponent.Name, opponent.Points, &opponent == &opponents.back() ? "" : ",");
+        file << fmt::format("    [\"{}\", {}]{}\n", opponent.Name, opponent.Points,
+                            &opponent == &opponents.back() ? "" : ",");
     }
     return path;
 }
 
 TEST_F(LeagueTest, TheShippedOpponentsAreWhatTheAuthoringOperationsMake) {
     const LeaderboardDataHolderPlayer& shipped = Shipped().Leagues.front().PlayerDataHolder;
-    LeaderboardDataHolderPlayer made{.PlayerCountRange = shipped.PlayerCountRange, .LeaderboardDataPlayers = {}};
+    LeaderboardDataHolderPlayer made{.PlayerCountRange = shipped.PlayerCountRange,
+                                     .LeaderboardDataPlayers = {}};
     Random random(2100);
     made.CreateRandomLeaderboardDataPlayers(LeagueType::Wooden, random);
 
@@ -47,11 +49,11 @@ TEST_F(LeagueTest, TheShippedOpponentsAreWhatTheAuthoringOperationsMake) {
 }
 
 TEST_F(LeagueTest, LeaguesFollowEachOtherByPoints) {
-    EXPECT_EQ(Shipped().GetLeague(4999).LeagueType, LeagueType::Wooden);
-    EXPECT_EQ(Shipped().GetLeague(5000).LeagueType, LeagueType::Bronze);
+    EXPECT_EQ(Shipped().GetLeague(1499).LeagueType, LeagueType::Wooden);
+    EXPECT_EQ(Shipped().GetLeague(1500).LeagueType, LeagueType::Bronze);
     EXPECT_EQ(Shipped().GetLeague(1'000'000).LeagueType, LeagueType::Diamond);
-    EXPECT_EQ(Shipped().GetRandomPointsRange(0), (IntRange{0, 4999}));
-    EXPECT_EQ(Shipped().GetRandomPointsRange(1), (IntRange{5003, 9999}));
+    EXPECT_EQ(Shipped().GetRandomPointsRange(0), (IntRange{0, 1499}));
+    EXPECT_EQ(Shipped().GetRandomPointsRange(1), (IntRange{1503, 2999}));
 }
 
 TEST_F(LeagueTest, AListAroundThePlayerHasHalfAboveAndHalfBelowEvenOutsideTheLeague) {
@@ -59,7 +61,8 @@ TEST_F(LeagueTest, AListAroundThePlayerHasHalfAboveAndHalfBelowEvenOutsideTheLea
         int points;
         IntRange above;
         IntRange below;
-    } cases[] = {{7000, {7001, 9999}, {5003, 6999}}, {100, {101, 9999}, {90, 99}}, {12000, {12001, 12010}, {5003, 11999}}};
+    } cases[] = {
+        {2000, {2001, 2999}, {1503, 1999}}, {100, {101, 2999}, {90, 99}}, {4000, {4001, 4010}, {1503, 3999}}};
     Random random(1);
     for (const auto& around : cases) {
         LeaderboardAccess::SetPlayerLeaderboardScore(around.points);

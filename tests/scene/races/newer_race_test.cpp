@@ -1,0 +1,109 @@
+#include "features/races/newer/daily_race_manager_v2.h"
+#include "framework/modes/game_mode_manager.h"
+#include "framework/score/score_manager.h"
+#include "kits/skin/skin_user.h"
+#include "race_test.h"
+
+namespace coilrun {
+namespace {
+
+using Race = DailyRaceManagerV2;
+
+constexpr const char* raceOn = R"({"TKRC_DailyRaceV2": {"enabled": true}})";
+
+class NewerRaceTest : public RaceTest {
+protected:
+    /// From the open panel.
+    void StartRun() {
+        player.SetAdsEnabled(true);
+        player.Wait(0.5);
+        Tap("DailyRace.Start", 3.3);
+        Tap("Ad.Close", 0.2);
+        player.SetAdsEnabled(false);
+    }
+
+    void EndRunWith(int score) {
+        ScoreManager::Instance()->SetScore(score);
+        Game::Instance()->GameOver();
+        player.Wait(0.7);
+        Tap("Screen", 1);
+    }
+
+    static const Skin* BoardSkin() { return SkinManager::Instance()->GetSkin(SkinManager::boardLayer); }
+};
+
+TEST_F(NewerRaceTest, EveryModeAndItsBoardComeBackAfterARace) {
+    player.Store("Level", 3);
+    for (const char* tab : {"Mode.Levels", "Mode.Endless", "Mode.Color", "Mode.Versus"}) {
+        SCOPED_TRACE(tab);
+        Launch(raceOn);
+        Tap(tab);
+        const Symbol mode = GameModeManager::Instance()->GameMode();
+        const Skin* board = BoardSkin();
+        Tap("Menu.DailyRace");
+        StartRun();
+        EXPECT_TRUE(GameModeManager::IsCurrent("Classic"));
+        EXPECT_EQ(BoardSkin(), Race::Instance()->skin);
+
+        EndRunWith(300);
+        EXPECT_EQ(Race::TodaysScore(), 300);
+        EXPECT_TRUE(Race::WasDailyRace());
+        // Any change of skin applies the rules' mode again.
+        SkinManager::Instance()->NotifySkinChange();
+        EXPECT_TRUE(GameModeManager::IsCurrent(mode));
+        EXPECT_EQ(BoardSkin(), board);
+    }
+}
+
+TEST_F(NewerRaceTest, TheLastRaceRunCountsAndNoOtherRunDoes) {
+    Launch(raceOn);
+    Tap("Menu.DailyRace");
+    StartRun();
+    EndRunWith(700);
+    EXPECT_TRUE(Shows("#1") && Shows("RETRY"));
+    StartRun();
+    EndRunWith(1);
+    EXPECT_TRUE(Shows("#501"));
+
+    Tap("DailyRace.Close");
+    Tap("Screen", 0.1);
+    EXPECT_FALSE(Race::WasDailyRace());
+    EndRunWith(50);
+    EXPECT_EQ(Race::TodaysScore(), 1);
+}
+
+TEST_F(NewerRaceTest, ARunPastMidnightUsesUpTheNewDaysEntryButNotItsBoard) {
+    SetClock("2027-02-28T23:50:00");
+    Launch(raceOn);
+    const int seed = Race::TodaysSeed();
+    Tap("Menu.DailyRace");
+    StartRun();
+    SetClock("2027-03-01T00:01:00");
+    player.Wait(0.1);
+    EXPECT_EQ(Race::TodaysSeed(), seed);
+
+    EndRunWith(300);
+    EXPECT_NE(Race::TodaysSeed(), seed);
+    EXPECT_EQ(Race::TodaysScore(), 0);
+    EXPECT_TRUE(Shows("RETRY"));
+}
+
+TEST_F(NewerRaceTest, TheSeedLastsTheLocalDayEvenWithTheRaceOff) {
+    // The clocks go forward on this day, which in UTC began the evening before.
+    SetClock("2027-03-28T00:10:00");
+    Launch("{}");
+    EXPECT_FALSE(FindControl("Menu.DailyRace"));
+    const int seed = Race::TodaysSeed();
+
+    ++player.host.seed;
+    SetClock("2027-03-28T23:50:00");
+    Launch("{}");
+    EXPECT_EQ(Race::TodaysSeed(), seed);
+    EXPECT_EQ(Race::TimeBeforeNextDayAsString(), "00:09:56");
+    SetClock("2027-03-29T00:00:00");
+    player.RunFrame();
+    EXPECT_NE(Race::TodaysSeed(), seed);
+}
+
+}  // namespace
+}  // namespace coilrun

@@ -1,0 +1,196 @@
+#include "engine/scene/scene.h"
+#include "features/races/older/leaderboard_gameplay_ui.h"
+#include "features/races/older/leaderboard_logic_manager.h"
+#include "features/races/older/weekly_race_showcase.h"
+#include "gameplay/leveling/level_manager.h"
+#include "gameplay/names/username_manager.h"
+#include "kits/utilities/game_actions.h"
+#include "kits/utilities/leaderboard_access.h"
+#include "race_test.h"
+
+namespace coilrun {
+namespace {
+
+constexpr const char* withVideo = R"({"QXDailyRaceRewardedVideoCohort": {"RewardedVideoActive": true}})";
+
+class OlderRaceTest : public RaceTest {
+protected:
+    void Join() {
+        Tap("Menu.Race");
+        Tap("Race.Join");
+        Tap("Race.Close");
+    }
+
+    /// Ends a level that earned those points, and waits for the offer.
+    void FinishLevel(int points) {
+        levelEnds = 0;
+        GameActions::OnLevelCompletedEnd.Unsubscribe(this);
+        GameActions::OnLevelCompletedEnd.Subscribe(this, [this] { ++levelEnds; });
+        Tap("Screen", 0.1);
+        LeaderboardEvents::SendPointsEarnedEvent({.PointCount = points});
+        LevelManager::Instance()->NotifyLevelCompleted();
+        player.Wait(4);
+    }
+
+    static int Score() { return LeaderboardAccess::PlayerLeaderboardScore(); }
+    static int Rank() { return LeaderboardAccess::PlayerLeaderboardRank(); }
+    static auto& Board() { return *LeaderboardLogicManagerRecyclableOld(); }
+
+    int levelEnds = 0;
+};
+
+TEST_F(OlderRaceTest, EveryWayThroughTheOfferEndsTheLevelOnce) {
+    const auto watchFor = [this](double seconds) {
+        Tap("Race.Video", seconds);
+        Tap("Ad.Close", 0.1);
+    };
+    const struct {
+        const char* way;
+        std::function<void()> choose;
+        int banked;
+        double secondsToTheEnd;
+    } cases[] = {
+        {"waits", [] {}, 40, 4.5},
+        {"taps", [&] { Tap("Race.Skip", 0); }, 40, 0},
+        {"cuts the video short", [&] { watchFor(1); }, 40, 0},
+        {"watches past the five seconds", [&] { watchFor(20); }, 80, 2.4},
+        {"starts the video at the last moment", [&] { player.Wait(4.3); watchFor(4); }, 80, 2.4},
+        {"has no video", [&] { player.SetAdsEnabled(false); Tap("Race.Video", 0); }, 40, 0},
+        {"is overtaken by 21:00", [&] { SetClock("2027-03-03T20:59:59"); }, 0, 4.5},
+    };
+    Launch(withVideo);
+    Join();
+    for (const auto& path : cases) {
+        SCOPED_TRACE(path.way);
+        Launch(withVideo);
+        player.SetAdsEnabled(true);
+        LeaderboardAccess::SetPlayerLeaderboardScore(0);
+        FinishLevel(40);
+        path.choose();
+        player.SetAdsEnabled(false);
+        if (path.secondsToTheEnd > 0) {
+            player.Wait(path.secondsToTheEnd - 0.2);
+            EXPECT_EQ(levelEnds, 0);
+        }
+        player.Wait(0.4);
+        EXPECT_EQ(levelEnds, 1);
+        player.Wait(8);
+        EXPECT_EQ(levelEnds, 1);
+        EXPECT_EQ(Score(), path.banked);
+        EXPECT_FALSE(Shows("Daily Race"));
+    }
+}
+
+TEST_F(OlderRaceTest, ARaceThatEndedWhileTheGameWasClosedShowsItsRankAndTheNextStartsFromNothing) {
+    SetClock("2027-12-31T22:00:00");
+    Launch(withVideo);
+    Join();
+    const int tenth = Board().league.PlayerDataHolder.LeaderboardDataPlayers[9].Points;
+    FinishLevel(tenth);
+    const int rank = Rank();
+    const auto& opponents = Board().league.PlayerDataHolder.LeaderboardDataPlayers;
+    EXPECT_EQ(opponents[rank - 2].Points, tenth);
+    EXPECT_LT(opponents[rank - 1].Points, tenth);
+
+    SetClock("2028-01-01T21:00:30");
+    Launch(withVideo);
+    Tap("Menu.Race");
+    EXPECT_TRUE(Shows(fmt::format("You placed \n#{}\n in your last race!", rank)));
+    Tap("Race.LastPlacement");
+    Tap("Race.Join");
+    EXPECT_EQ(Score(), 0);
+    EXPECT_EQ(Rank(), 1001);
+}
+
+TEST_F(OlderRaceTest, AResetThatPassedUnseenStillOpensTheNextRace) {
+    // The night in between is an hour longer.
+    SetClock("2027-10-30T21:10:00");
+    Launch("{}");
+    Join();
+    LeaderboardAccess::SetPlayerLeaderboardScore(70);
+    SetClock("2027-10-31T20:50:00");
+    player.Wait(1);
+    EXPECT_EQ(Score(), 70);
+
+    SetClock("2027-10-31T23:00:00");
+    player.Wait(1);
+    EXPECT_EQ(Score(), 0);
+    EXPECT_FALSE(Shows("#1001"));
+    Tap("Menu.Race");
+    Tap("Race.LastPlacement");
+    EXPECT_TRUE(FindControl("Race.Join"));
+}
+
+TEST_F(OlderRaceTest, TheBoardBanksOnlyWhenThePanelDoesNot) {
+    for (const auto& [records, banked] : {std::pair{withVideo, 0}, {"{}", 25}}) {
+        Launch(records);
+        LeaderboardAccess::SetPointsToEarn(25);
+        LeaderboardEvents::SendLeaderboardActivateEvent(true);
+        EXPECT_EQ(Score(), banked);
+        EXPECT_EQ(LeaderboardAccess::PointsToEarn(), 25 - banked);
+    }
+}
+
+TEST_F(OlderRaceTest, StarsFlyOnlyInLevelsAndAreUsedAgain) {
+    Launch("{}");
+    Join();
+    const SceneObject& stars = Scene::Main().Find<LeaderboardGameplayUI>(true)->Object();
+    const auto earn = [&](int blocks) {
+        for (int i = 0; i < blocks; ++i) LeaderboardEvents::SendPointsEarnedEvent({{2, 0}, 5});
+        return stars.GetAllInChildren<Image>();
+    };
+    Tap("Screen", 0);
+    EXPECT_NEAR(earn(3).at(2)->Object().Position().x, 2, 0.01);
+    player.Wait(1);
+    EXPECT_THAT(earn(0), testing::IsEmpty());
+    const int made = stars.ChildCount();
+    EXPECT_EQ(earn(3).size(), 3u);
+    EXPECT_EQ(stars.ChildCount(), made);
+
+    Launch("{}");
+    Tap("Mode.Endless");
+    Tap("Screen", 0);
+    EXPECT_EQ(LeaderboardEvents::PointEarnedEvent.SubscriberCount(), 0u);
+}
+
+TEST_F(OlderRaceTest, TheStripMarksTheWeekAndFollowsAJoin) {
+    player.Store("JoinedDailyRaceOn2027-03-01T00:00:00.0000000+01:00", 1);
+    Launch(R"({"QXWeeklyRaceCohort": {"IsActive": true}})");
+    Tap("Menu.Race");
+    const auto marks = [] {
+        const auto& strip = *Scene::Main().Find<WeeklyRaceShowcase>();
+        std::string text;
+        for (const UIToggle* day : strip.DayToggles) {
+            const bool joined = day->Object().Child(0).Child(0).Require<Image>().sprite == strip.FinishedMark;
+            text += day->Object().GetInChildren<Label>()->Text() + (!day->IsOn() ? "." : joined ? "+" : "-");
+        }
+        return text;
+    };
+    EXPECT_EQ(marks(), "Mon+Tue-Wed.Thu.Fri.Sat.Sun.");
+    Tap("Race.Join");
+    EXPECT_EQ(marks(), "Mon+Tue-Wed+Thu.Fri.Sat.Sun.");
+}
+
+TEST_F(OlderRaceTest, CohortsThatAreOffShowNothing) {
+    Launch("{}");
+    Tap("Menu.Race");
+    EXPECT_FALSE(Shows("Mon"));
+    Launch(R"({"QXDailyRaceCohort": {"IsActive": false}})");
+    EXPECT_FALSE(FindControl("Menu.Race"));
+}
+
+TEST_F(OlderRaceTest, ThePlayerIsRenamedOnTheirOwnRow) {
+    player.Store("PlayerUsername", std::string("Ann"));
+    Launch("{}");
+    Tap("Menu.Race");
+    Tap("Race.Join");
+    Tap("Race.Name");
+    player.Type("<b>");
+    Tap("Race.Close");
+    EXPECT_EQ(UsernameManager::PlayerUsername(), "Ann<b>");
+    Tap("Menu.Race");
+    EXPECT_TRUE(Shows("Ann<b>"));
+}
+
+}  // namespace
+}  // namespace coilrun

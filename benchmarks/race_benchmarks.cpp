@@ -35,7 +35,8 @@ void ScrollingARaceBoard(benchmark::State& state) {
         player.RunFrame();
     };
     const auto secondsWith = [&](int rows) {
-        board.league.PlayerDataHolder.LeaderboardDataPlayers.assign(allOpponents.begin(), allOpponents.begin() + rows - 1);
+        board.league.PlayerDataHolder.LeaderboardDataPlayers.assign(allOpponents.begin(),
+                                                                    allOpponents.begin() + rows - 1);
         board.SnapToMainPlayer();
         return SecondsPerCall(frame, 120);
     };

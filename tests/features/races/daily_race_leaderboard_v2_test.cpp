@@ -16,7 +16,8 @@ protected:
     static DailyRaceLeaderboardV2& MakeBoard(int seed, int opponents = 500) {
         SceneObject& row = Make<UIRect>().Object();
         auto& cell = row.Add<LeaderboardElementV2>();
-        for (Ref<Label>* text : {&cell.nameText, &cell.pointsText, &cell.rankText}) *text = row.AddChild("Text").Add<Label>();
+        for (Ref<Label>* text : {&cell.nameText, &cell.pointsText, &cell.rankText})
+            *text = row.AddChild("Text").Add<Label>();
         cell.highlight = row.Add<Image>();
         row.SetActive(false);
 
@@ -62,7 +63,8 @@ TEST_F(SeededBoardTest, OpponentsFallByOneOrTwoPointsDownToTwo) {
         EXPECT_THAT(rows[i].points, testing::AnyOf(std::max(above - 1, 2), std::max(above - 2, 2)));
         EXPECT_THAT(rows[i].name, testing::MatchesRegex("Player_[0-9]{6}|[A-Za-z]+ ?[A-Za-z]+([0-9]{2,4})?"));
     }
-    const auto numbered = std::ranges::count_if(rows, [](const Data& row) { return row.name.starts_with("Player_"); });
+    const auto numbered =
+        std::ranges::count_if(rows, [](const Data& row) { return row.name.starts_with("Player_"); });
     EXPECT_NEAR(static_cast<double>(numbered), 200, 35);
     EXPECT_EQ(rows.back(), (Data{"You", 501, 0}));
 }
@@ -92,10 +94,12 @@ TEST_F(SeededBoardTest, TheScrollEndsOnThePlayerHoweverShortTheList) {
         RunFor(1);
 
         EXPECT_EQ(start < list.Offset(), race.fromAbove);
-        EXPECT_NEAR(list.Offset(), std::clamp(static_cast<float>(rank - 2) * 100, 0.0f, list.MaxOffset()), 0.1);
+        EXPECT_NEAR(list.Offset(), std::clamp(static_cast<float>(rank - 2) * 100, 0.0f, list.MaxOffset()),
+                    0.1);
         std::vector<std::string> highlighted;
         for (const auto* cell : list.Object().GetAllInChildren<LeaderboardElementV2>()) {
-            if (cell->highlight->Enabled()) highlighted.push_back(cell->rankText->Text() + cell->nameText->Text());
+            if (cell->highlight->Enabled())
+                highlighted.push_back(cell->rankText->Text() + cell->nameText->Text());
         }
         EXPECT_THAT(highlighted, testing::ElementsAre(fmt::format("#{}You", rank)));
     }

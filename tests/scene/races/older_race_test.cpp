@@ -54,8 +54,18 @@ TEST_F(OlderRaceTest, EveryWayThroughTheOfferEndsTheLevelOnce) {
         {"taps", [&] { Tap("Race.Skip", 0); }, 40, 0},
         {"cuts the video short", [&] { watchFor(1); }, 40, 0},
         {"watches past the five seconds", [&] { watchFor(20); }, 80, 2.4},
-        {"starts the video at the last moment", [&] { player.Wait(4.3); watchFor(4); }, 80, 2.4},
-        {"has no video", [&] { player.SetAdsEnabled(false); Tap("Race.Video", 0); }, 40, 0},
+        {"starts the video at the last moment",
+         [&] {
+             player.Wait(4.3);
+             watchFor(4);
+         },
+         80, 2.4},
+        {"has no video",
+         [&] {
+             player.SetAdsEnabled(false);
+             Tap("Race.Video", 0);
+         },
+         40, 0},
         {"is overtaken by 21:00", [&] { SetClock("2027-03-03T20:59:59"); }, 0, 4.5},
     };
     Launch(withVideo);

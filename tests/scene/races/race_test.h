@@ -43,9 +43,7 @@ protected:
         player.Wait(seconds);
     }
 
-    static bool Shows(std::string_view text) {
-        return std::ranges::count(VisibleTexts(), text) > 0;
-    }
+    static bool Shows(std::string_view text) { return std::ranges::count(VisibleTexts(), text) > 0; }
 
     ScopedTimeZone zone{ScopedTimeZone::centralEurope};
     Player player;

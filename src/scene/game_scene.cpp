@@ -2,6 +2,7 @@
 
 #include "framework/game/game.h"
 #include "scene/board/board.h"
+#include "scene/board/versus.h"
 #include "scene/challenges/challenges.h"
 #include "scene/modes/distance.h"
 #include "scene/modes/levels.h"
@@ -14,6 +15,7 @@
 #include "scene/screens/game_over.h"
 #include "scene/screens/hud.h"
 #include "scene/screens/menu.h"
+#include "scene/screens/name_field.h"
 #include "scene/screens/options.h"
 #include "scene/screens/upgrades.h"
 #include "scene/screens/wallet.h"
@@ -25,6 +27,7 @@
 #include "scene/skins/skins.h"
 #include "scene/sounds.h"
 #include "scene/stage.h"
+#include "scene/test_variants.h"
 
 namespace coilrun {
 namespace {
@@ -40,9 +43,11 @@ void BuildGameScene(Scene& scene) {
     const Board board = BuildBoard(stage);
     BuildRoulette(stage);
     BuildModes(stage, skins, board);
+    BuildVersus(stage, skins, board);
 
     BuildMenu(stage);
     BuildModeMenu(stage);
+    BuildNameField(stage);
     BuildOptions(stage);
     BuildWallet(stage);
     BuildAchievements(stage);
@@ -56,6 +61,7 @@ void BuildGameScene(Scene& scene) {
     BuildAdBreak(stage);
     BuildUpgrades(stage);
 
+    BuildTestVariants(stage, shops.blocks);
     BuildLocalTests(stage);
 
     // After the upgrades: both give the snake its balls a frame after a load, and the carried ones must win.

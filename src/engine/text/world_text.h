@@ -14,8 +14,11 @@ public:
     /// What the text is aligned, wrapped and fitted in, centred on the object.
     Vec2 box{0};
 
+    /// The room that the text takes as it is laid out now.
+    Vec2 TextSize() const { return LayoutIn(box).Size(); }
+
     bool MayShowIn(const Rect& view) const override {
-        return Touches(Rect::Around({0, 0}, box + 2.0f * LayoutIn(box).Size()), view);
+        return Touches(Rect::Around({0, 0}, box + 2.0f * TextSize()), view);
     }
     void Paint(Painter& painter, const Affine& toScreen) override {
         PaintText(painter, Rect::Around({0, 0}, box), toScreen, color * Surface().color);

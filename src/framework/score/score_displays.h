@@ -12,11 +12,11 @@ public:
     /// Keeps showing the score as it was when the counter was enabled.
     bool updateOnlyOnEnable = false;
 
+    void Refresh();
+
 private:
     void Wake() override;
     void OnEnable() override { Refresh(); }
-
-    void Refresh();
 };
 
 /// Refreshes at start, when the score manager is sure to be awake, and whenever it is enabled after that.

@@ -59,8 +59,12 @@ void Spawner::GenerateLevel() {
 
 bool Spawner::ShouldSpawnNextLine() const {
     if (!keepGenerating) return false;
-    const float lookAhead = VersusModeManager::ModeEnabled() ? AIManager::Instance()->spawnTopOffset : 0;
-    return Top() + lookAhead >= NextLinePosition();
+    if (!VersusModeManager::ModeEnabled()) return Top() >= NextLinePosition();
+    // A rival that outran the board would have the next line built on top of it, and stay wedged there.
+    float reach = Top();
+    for (const BallSnake* snake : BallSnakeManager::Instance()->Snakes())
+        reach = std::max(reach, snake->TopY());
+    return reach + AIManager::Instance()->spawnTopOffset >= NextLinePosition();
 }
 
 void Spawner::NotifyLineCreation() {

@@ -67,6 +67,10 @@ void SkinManager::Wake() {
     if (ClaimInstance()) SkinUserBase::Wake();
 }
 
+void SkinManager::Update() {
+    if (debug_updateSkinInRuntime) NotifySkinChange();
+}
+
 void SkinManager::OnSkinChange(int skinIndex) {
     NotifySkinChange();
     onSkinManagerSkinChange.Raise();

@@ -70,8 +70,12 @@ public:
     /// Carries the layer that changed.
     static inline Event<int> onSkinManagerSkinChange_withSkinIndex;
 
+    /// Runs the applicators every frame, so that edits to the skins being worn show at once.
+    bool debug_updateSkinInRuntime = false;
+
 private:
     void Wake() override;
+    void Update() override;
     void OnSkinChange(int skinIndex) override;
 };
 

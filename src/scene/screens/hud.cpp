@@ -1,6 +1,7 @@
 #include "scene/screens/hud.h"
 
 #include "framework/score/score_displays.h"
+#include "gameplay/versus/score_manager_coilrun.h"
 #include "scene/stage.h"
 #include "scene/widgets/basics.h"
 
@@ -15,7 +16,9 @@ void BuildHud(const Stage& stage) {
     fade.Object().SetSiblingIndex(0);
 
     const Widget score = Text(stage.hud, "", {.size = 104}).Named("Score").At(anchor::top, {0, -195});
-    score.Add<ScoreCounter>().textComponent = score;
+    auto& counter = score.Add<ScoreCounter>();
+    counter.textComponent = score;
+    ScoreManager_Coilrun::onPlacementChange.Subscribe(&counter, &ScoreCounter::Refresh);
 }
 
 }  // namespace coilrun

@@ -1,0 +1,127 @@
+#include "scene/board/versus.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/storage/resources.h"
+#include "framework/modes/mode_components.h"
+#include "gameplay/ai/ai.h"
+#include "gameplay/ai/ai_brain.h"
+#include "gameplay/ai/ai_manager.h"
+#include "gameplay/ai/ai_spawn_point.h"
+#include "gameplay/names/username.h"
+#include "gameplay/names/username_manager.h"
+#include "gameplay/snake/ball_snake.h"
+#include "gameplay/versus/placement_manager.h"
+#include "gameplay/versus/versus_mode_manager.h"
+#include "scene/board/board.h"
+#include "scene/board/parts.h"
+#include "scene/skins/skins.h"
+#include "scene/stage.h"
+#include "scene/widgets/theme.h"
+
+namespace coilrun {
+namespace {
+
+constexpr int maxRivals = 6;
+constexpr float tagSize = 0.36f;
+
+/// Slides the text on its object sideways, so that it stays whole when its snake is at the edge of the view.
+class KeepTextInView : public Component {
+    void Wake() override { text = Object().Require<WorldText>(); }
+    void LateUpdate() override {
+        const float reach = Camera::Main()->VisibleBounds().width / 2 - text->TextSize().x / 2 - 0.1f;
+        const float headX = Object().Parent()->Position().x;
+        Object().SetLocalPosition({std::clamp(headX, -reach, reach) - headX, Object().LocalPosition().y, 0});
+    }
+
+    Ref<WorldText> text;
+};
+
+void TuneRivals(AIManager& rivals) {
+    rivals.maxAICount = maxRivals;
+    rivals.spawnSnakeAIProbabilities = 1;
+    rivals.otherAISnakeMinDistanceFromPlayerBeforeNextSpawn = 100;
+    rivals.spawnTopOffset = 4;
+    rivals.aiSpawnPointTriggerOffsetFromTopY = 1;
+    rivals.aikillY_OffsetFromBottomScreen = 1.9f;
+    rivals.aiMinBallCount = 4;
+    rivals.aiMaxBallCount = 7;
+    rivals.simulatedFinger_SpringStiffness = 25;
+    rivals.simulatedFinger_SpringFriction = 7;
+}
+
+std::string BotNames() {
+    std::string names = Resources::Read("names/bots.txt").value_or("");
+    // The file's last line feed would make a rival without a name.
+    if (names.ends_with('\n')) names.pop_back();
+    return names;
+}
+
+WorldText& AddTagLine(SceneObject& tag, float y, Color color) {
+    WorldText& text = AddText(tag, {0, y}, tagSize, color, order::label);
+    text.box = {3.4f, 1.5f * tagSize};
+    text.style.minSize = tagSize;
+    text.Object().Add<KeepTextInView>();
+    return text;
+}
+
+/// The name and the placement, over the count of balls. It goes below `parent`.
+void AddTag(SceneObject& parent, BallSnake& snake, Color placeColor) {
+    SceneObject& tag = parent.AddChild("Tag");
+    auto& username = tag.Add<Username>();
+    username.snake = snake;
+    username.textComponent = AddTagLine(tag, 1.56f, theme::muted);
+
+    auto& placement = tag.Add<Placement>();
+    placement.snake = snake;
+    placement.textComponent = AddTagLine(tag, 1.14f, placeColor);
+    snake.placement = placement;
+}
+
+void TagPlayer(const Stage& stage, const SnakeParts& player) {
+    SceneObject& versusOnly = player.overhead.AddChild("Versus");
+    AddTag(versusOnly, player.snake, theme::gold);
+    auto& shown = stage.System("Player's tag").Add<ActiveOnGameMode>();
+    shown.controlledObject = versusOnly;
+    shown.gameModes = {VersusModeManager::versusModeName};
+}
+
+AI& RivalModel(SceneObject& pools, const SceneSkins& skins) {
+    SceneObject& object = NewModel(pools, "Rival");
+    auto& ai = object.Add<AI>();
+    auto& wardrobe = object.Add<SkinUserSimple>();
+    wardrobe.parentSkinUser = skins.manager;
+    wardrobe.skins.resize(SkinManager::snakeLayer + 1);
+
+    const SnakeParts parts = BuildSnake(object);
+    ai.snake = parts.snake;
+    ai.input = object.Add<AI_Input>();
+    // Made after the snake, so that the brain takes hold in the very frame in which the snake is launched.
+    ai.brain = object.Add<AI_Brain>();
+    ai.brain->ai = ai;
+    parts.snake.ai = ai;
+    parts.snake.input = ai.input;
+    parts.snake.skinOverride = wardrobe;
+
+    auto& dresser = object.Add<AI_SelectSkin>();
+    dresser.ai = ai;
+    dresser.snakeSkins = skins.library.List("snakes");
+    AddTag(parts.overhead, parts.snake, theme::text);
+    return ai;
+}
+
+}  // namespace
+
+void BuildVersus(const Stage& stage, const SceneSkins& skins, const Board& board) {
+    stage.System("Versus mode").Add<VersusModeManager>().skin = skins.library.Get("NormalRules");
+    TuneRivals(stage.System("Rivals").Add<AIManager>());
+    stage.System("Placements").Add<PlacementManager>();
+    stage.System("Names").Add<UsernameManager>().botsUsernames = BotNames();
+
+    AddWarmPool<AIFactory>(RivalModel(board.pools, skins), maxRivals);
+    AddWarmPool<AISpawnPointFactory>(NewModel(board.pools, "Spawn point").Add<AISpawnPoint>(), 1);
+    TagPlayer(stage, board.player);
+}
+
+}  // namespace coilrun

@@ -35,6 +35,10 @@ private:
 void TuneColorMode(ColorModeManager& mode) {
     // They differ in lightness as well as in hue, so that they stay apart for the colour-blind.
     mode.colors = {Color::Hex(0xFFE14D), Color::Hex(0x5CD0FF), Color::Hex(0xF2542D), Color::Hex(0x7A55F5)};
+    // A wrong block costs a ball at each hit: this leaves a hand the time to slide off it.
+    mode.delayBetweenHit = 0.16f;
+    mode.startSequenceCount = 3;
+    mode.verticalSpeedAccelerationStepValue = 8;
 }
 
 /// With the rhythm of the legacy logic, for which the game is tuned.

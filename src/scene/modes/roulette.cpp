@@ -6,18 +6,33 @@
 #include "scene/widgets/basics.h"
 
 namespace coilrun {
+namespace {
+
+/// Shows the label on its object while another has nothing to say.
+class StandIn : public Component {
+public:
+    Ref<Label> other;
+
+private:
+    void LateUpdate() override { Object().Require<Label>().SetEnabled(other->Text().empty()); }
+};
+
+Widget Caption(Widget panel, std::string_view text, Color color) {
+    return Text(panel, text, {.size = theme::buttonText, .color = color, .width = 300}).At(anchor::centre, {58, 0});
+}
+
+}  // namespace
 
 void BuildRoulette(const Stage& stage) {
-    const Widget panel = Pill(stage.hud, {500, 150}, theme::ink.WithAlpha(0.92f)).Named("Roulette");
+    const Widget panel = Pill(stage.hud, {500, 150}, theme::raised).Named("Roulette");
     panel.At(anchor::top, {0, -360}).Fadeable().Hidden();
     const Widget wheel = Pill(panel, {126, 126}, theme::gold).At(anchor::left, {75, 0});
-    const TextLook caption{.size = theme::smallText, .color = theme::gold, .width = 310};
-    Text(panel, "BONUS", caption).At(anchor::centre, {56, 33});
 
     auto& roulette = stage.System("Roulette").Add<BonusBlockManager>();
     roulette.UI = panel;
     roulette.iconSwaper = Icon(wheel, "star", 84, theme::ink);
-    roulette.text = Text(panel, "", {.size = theme::buttonText, .width = 310}).At(anchor::centre, {56, -20});
+    roulette.text = Caption(panel, "", theme::text);
+    Caption(panel, "Bonus", theme::gold).Add<StandIn>().other = roulette.text;
     roulette.rewards = {{BonusBlockRewardType::GAIN_BALLS, Sprite("icons/balls"), "+10 balls"},
                         {BonusBlockRewardType::START_FURY, Sprite("icons/star"), "Fury!"},
                         {BonusBlockRewardType::KILL_ALL_BLOCKS, Sprite("icons/blast"), "Blast!"}};

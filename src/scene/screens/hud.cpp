@@ -6,14 +6,22 @@
 #include "scene/widgets/basics.h"
 
 namespace coilrun {
+namespace {
+
+/// A strip across the screen that hangs from `top`, behind the figures.
+Image& Veil(Widget layer, float top, float height) {
+    const Widget veil = Box(layer, {}, theme::ink.WithAlpha(0.9f)).Named("Veil").Docked(anchor::top, {0, -top});
+    veil.Get<UIRect>().SetAnchors(anchor::topLeft, anchor::topRight);
+    veil.Sized({0, height}).Object().SetSiblingIndex(0);
+    return veil.Get<Image>();
+}
+
+}  // namespace
 
 void BuildHud(const Stage& stage) {
     // Blocks scroll under the figures, which stay readable against this fade.
-    const Widget fade = Box(stage.hudLayer, {}, theme::ink.WithAlpha(0.92f)).Named("Fade");
-    fade.Get<UIRect>().SetAnchors(anchor::topLeft, anchor::topRight);
-    fade.Get<UIRect>().SetPivot(anchor::top);
-    fade.Sized({0, 420}).Get<Image>().bottomColor = theme::ink.WithAlpha(0);
-    fade.Object().SetSiblingIndex(0);
+    Veil(stage.hudLayer, 0, 120);
+    Veil(stage.hudLayer, 120, 260).bottomColor = theme::ink.WithAlpha(0);
 
     const Widget score = Text(stage.hud, "", {.size = 104}).Named("Score").At(anchor::top, {0, -195});
     auto& counter = score.Add<ScoreCounter>();

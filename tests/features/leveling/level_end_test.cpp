@@ -1,0 +1,52 @@
+#include "engine/host/wall_clock.h"
+#include "features/leveling/daily_race_level_end_manager.h"
+#include "features/races/leaderboard_timer_manager.h"
+#include "kits/remote/cohorts.h"
+#include "kits/utilities/game_actions.h"
+#include "support/sdk_test.h"
+
+namespace coilrun {
+namespace {
+
+struct LevelEnd {
+    const char* name;
+    const char* records;
+    bool joined;
+    float seconds;
+    const char* answer;
+};
+
+class LevelEndTest : public SdkTest, public ::testing::WithParamInterface<LevelEnd> {};
+
+TEST_P(LevelEndTest, IsAnsweredOnceAfterItsWait) {
+    const LevelEnd& end = GetParam();
+    Make<ABTestConfigPuller>();
+    Make<DailyRaceLevelEndManager>();
+    InitializeSdk(end.records);
+    RunFrames();
+    if (end.joined) LeaderboardTimerManager::SetPlayerLastRecordedDate(WallClock::LocalNow());
+    std::string answers;
+    GameActions::OnLevelCompletedEnd.Subscribe(this, [&] { answers += "end"; });
+    GameActions::SetRewardedVideoPanelVisible.Subscribe(this, [&] { answers += "panel"; });
+
+    GameActions::OnLevelCompletedBegin.Raise();
+    RunFor(end.seconds - 0.1f);
+    EXPECT_EQ(answers, "");
+    RunFor(0.2f);
+    EXPECT_EQ(answers, end.answer);
+    RunFor(10);
+    EXPECT_EQ(answers, end.answer);
+}
+
+constexpr const char* video = R"({"QXDailyRaceRewardedVideoCohort": {"RewardedVideoActive": true}})";
+constexpr const char* noRace = R"({"QXDailyRaceCohort": {"IsActive": false}})";
+
+INSTANTIATE_TEST_SUITE_P(, LevelEndTest,
+                         ::testing::Values(LevelEnd{"NotJoined", video, false, 1.5f, "end"},
+                                           LevelEnd{"RaceOff", noRace, true, 1.5f, "end"},
+                                           LevelEnd{"Joined", "{}", true, 5, "end"},
+                                           LevelEnd{"JoinedWithVideo", video, true, 1.5f, "panel"}),
+                         [](const auto& test) { return test.param.name; });
+
+}  // namespace
+}  // namespace coilrun

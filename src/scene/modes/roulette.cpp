@@ -18,7 +18,8 @@ private:
 };
 
 Widget Caption(Widget panel, std::string_view text, Color color) {
-    return Text(panel, text, {.size = theme::buttonText, .color = color, .width = 300}).At(anchor::centre, {58, 0});
+    return Text(panel, text, {.size = theme::buttonText, .color = color, .width = 300})
+        .At(anchor::centre, {58, 0});
 }
 
 }  // namespace

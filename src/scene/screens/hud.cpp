@@ -10,7 +10,8 @@ namespace {
 
 /// A strip across the screen that hangs from `top`, behind the figures.
 Image& Veil(Widget layer, float top, float height) {
-    const Widget veil = Box(layer, {}, theme::ink.WithAlpha(0.9f)).Named("Veil").Docked(anchor::top, {0, -top});
+    const Widget veil =
+        Box(layer, {}, theme::ink.WithAlpha(0.9f)).Named("Veil").Docked(anchor::top, {0, -top});
     veil.Get<UIRect>().SetAnchors(anchor::topLeft, anchor::topRight);
     veil.Sized({0, height}).Object().SetSiblingIndex(0);
     return veil.Get<Image>();

@@ -26,7 +26,8 @@ protected:
     template <class Logic>
     Logic& Use() {
         auto& logic = Make<Logic>();
-        logic.settings = {.maxLinesBetweenBlockLine = 1, .minBlockLineBetweenBarrage = 1, .maxBlockLineBetweenBarrage = 1};
+        logic.settings = {
+            .maxLinesBetweenBlockLine = 1, .minBlockLineBetweenBarrage = 1, .maxBlockLineBetweenBarrage = 1};
         spawner.logic = logic;
         return logic;
     }
@@ -57,7 +58,8 @@ protected:
     std::vector<int> BonusLines() const {
         std::vector<int> lines;
         for (const Block* block : blocks.Blocks()) {
-            if (block->Type() == BlockType::BONUS) lines.push_back(grid.WorldPositionToCoordinates(block->Position()).i);
+            if (block->Type() == BlockType::BONUS)
+                lines.push_back(grid.WorldPositionToCoordinates(block->Position()).i);
         }
         return lines;
     }
@@ -83,7 +85,8 @@ TEST_F(FurtherLogicsTest, AControlledBarrageHoldsTheCountedBlocksAndAnImpossible
 }
 
 TEST_F(FurtherLogicsTest, ABonusBlockComesOnceItsLinesHavePassedOutsideFuriesAndRoulettes) {
-    InitializeSdk(R"({"TKRC_BonusBlock": {"spawnLinePeriod": 6, "spawnLineDelta": 0, "spawnLineStartDelay": 3}})");
+    InitializeSdk(
+        R"({"TKRC_BonusBlock": {"spawnLinePeriod": 6, "spawnLineDelta": 0, "spawnLineStartDelay": 3}})");
     auto& roulette = Make<BonusBlockManager>();
     roulette.UI = Make<CanvasGroup>().Object();
     roulette.iconSwaper = roulette.UI->AddChild("Icon").Add<Image>();

@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(LevelManagerTest, LevelsGrowToALimitAndNoStoredLevelIsBelowTheFirst) {
-    for (const auto& [stored, lines] : {std::pair{1, 35}, {33, 195}, {34, 200}, {INT_MAX, 200}, {0, 35}, {INT_MIN, 35}}) {
+    for (const auto& [stored, lines] :
+         {std::pair{1, 35}, {33, 195}, {34, 200}, {INT_MAX, 200}, {0, 35}, {INT_MIN, 35}}) {
         LevelManager::SetLevel(stored);
         EXPECT_EQ(levels.LevelLengthInLine(), lines) << stored;
     }

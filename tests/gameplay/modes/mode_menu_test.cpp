@@ -41,7 +41,8 @@ TEST_F(ModeMenuTest, ThePreselectedTabAppliesItsModeAndATabReportsOnlyAChange) {
     endless.onClick.Raise();
     endless.onClick.Raise();
     EXPECT_TRUE(GameModeManager::IsCurrent("Classic"));
-    EXPECT_THAT(RecordedEventNames(), ::testing::ElementsAre("Mode Selected : Levels", "Mode Selected : Endless"));
+    EXPECT_THAT(RecordedEventNames(),
+                ::testing::ElementsAre("Mode Selected : Levels", "Mode Selected : Endless"));
 }
 
 TEST_F(ModeMenuTest, ABadgeShowsAfterTwoGamesUntilItsModeHasBeenPlayed) {
@@ -71,7 +72,8 @@ TEST_F(ModeMenuTest, ABadgeShowsAfterTwoGamesUntilItsModeHasBeenPlayed) {
 
 TEST_F(ModeMenuTest, ARecordThatComesAfterTheLoadingScreenHasGivenUpChangesNothing) {
     auto& setter = Make<DefaultGameModeSetter>();
-    setter.levelDefaultUI = setter.endlessDefaultUI = setter.versusDefaultUI = AddTab<VersusModeRadioButton>(1);
+    setter.levelDefaultUI = setter.endlessDefaultUI = setter.versusDefaultUI =
+        AddTab<VersusModeRadioButton>(1);
     setter.fakeLoadingScreen = Create();
     RunFor(4.9f);
     EXPECT_TRUE(setter.fakeLoadingScreen->ActiveSelf());

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <map>
 
-
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
@@ -42,7 +41,8 @@ protected:
 };
 
 float Luminance(Color color) {
-    return 0.2126f * std::pow(color.r, 2.2f) + 0.7152f * std::pow(color.g, 2.2f) + 0.0722f * std::pow(color.b, 2.2f);
+    return 0.2126f * std::pow(color.r, 2.2f) + 0.7152f * std::pow(color.g, 2.2f) +
+           0.0722f * std::pow(color.b, 2.2f);
 }
 
 TEST_F(ModesTest, ALevelWearsItsSkinOfTheListThatTheRecordsName) {
@@ -87,7 +87,8 @@ TEST_F(ModesTest, PlayingWinsEachRouletteReward) {
     int ballsBefore = 0;
     // Every block is a bonus block and the wheel is quick, so that one long level brings many draws.
     Launch(R"({"TKRC_BonusBlock": {"enabled": true, "spawnLinePeriod": 0, "spawnLineDelta": 0,
-        "allowBonusInFury": true, "animationDuration": 0}, "TKRC_FuryParameters": {"duration": 0.1}})", 40, 3000);
+        "allowBonusInFury": true, "animationDuration": 0}, "TKRC_FuryParameters": {"duration": 0.1}})",
+           40, 3000);
     const BallSnake& snake = *BallSnakeManager::Player();
     BonusBlockManager::OnBonusApplied.Subscribe(this, [&] {
         const std::string& reward = BonusBlockManager::Instance()->text->Text();
@@ -99,8 +100,10 @@ TEST_F(ModesTest, PlayingWinsEachRouletteReward) {
     Bot bot(player, Bot::Style::Careful);
     do {
         ballsBefore = snake.BallCount();
-    } while (bot.Step() && std::ranges::count(tookEffect, true, [](const auto& reward) { return reward.second; }) < 3);
-    EXPECT_EQ(tookEffect, (std::map<std::string, bool>{{"+10 balls", true}, {"Blast!", true}, {"Fury!", true}}));
+    } while (bot.Step() &&
+             std::ranges::count(tookEffect, true, [](const auto& reward) { return reward.second; }) < 3);
+    EXPECT_EQ(tookEffect,
+              (std::map<std::string, bool>{{"+10 balls", true}, {"Blast!", true}, {"Fury!", true}}));
 }
 
 TEST_F(ModesTest, PickingBlocksByColorMakesATypicalRunLastHalfAMinute) {

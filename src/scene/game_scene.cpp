@@ -66,9 +66,10 @@ void BuildGameScene(Scene& scene) {
 
     // After the upgrades: both give the snake its balls a frame after a load, and the carried ones must win.
     BuildLevels(stage, skins, board);
-    BuildOpeningMode(stage);
     // After all else that takes part in a run or hears of its end.
     BuildChallenges(stage);
+    // It can take buttons out of the finished menu.
+    BuildOpeningMode(stage);
     // Last of all, so that everything has started before the first load.
     stage.System("First load").Add<CallFirstLoadGame_OnStart>();
 }

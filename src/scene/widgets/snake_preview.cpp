@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kits/skin/skin_item_applicator.h"
+#include "progression/tuning/tuning_items.h"
 #include "scene/widgets/basics.h"
 #include "scene/widgets/transitions.h"
 
@@ -35,7 +36,7 @@ public:
             const float wave = along / waveLength * fullTurn - phase;
             const Vec2 place{lean * waveLength / fullTurn * std::cos(wave), (length / 2 - along) * 0.92f};
             balls[i]->Object().SetLocalPosition({place * look.ballSize, 0});
-            balls[i]->Object().SetLocalAngle(-glm::degrees(lean * std::sin(wave)));
+            balls[i]->Object().SetLocalAngle(upright ? 0 : -glm::degrees(lean * std::sin(wave)));
         }
     }
 
@@ -43,6 +44,8 @@ private:
     void OnSkinChange() override {
         const auto* gap = GetSkinItem<SkinItem_FloatBase>("BallSpacingScale");
         spacing = std::max(gap ? gap->GetFloat(0, 1) : 1, closestSpacing);
+        const auto* orientation = GetSkinItem<SkinItem_ESnakeOrientationMode>("BallOrientation");
+        upright = orientation && orientation->mode == ESnakeOrientationMode::None;
         count = BallsThatFit(look, spacing);
         for (int i = 0; i < std::ssize(balls); ++i) {
             balls[i]->Object().SetActive(i < count);
@@ -61,6 +64,7 @@ private:
     }
 
     float spacing = 1;
+    bool upright = false;
     int count = 0;
 };
 

@@ -33,7 +33,7 @@ void BallSnake::LateUpdate() {
         const Vec3 head = MainBall()->Position();
         // A longer snake keeps the rest under its tail, clear of the menu's hint and buttons.
         constexpr float hangingBalls = 4;
-        trail.Begin(head, head - Vec3(0, Spacing() * hangingBalls, 0));
+        trail.Begin(head, head - Vec3(0, std::min(Spacing(), spacing) * hangingBalls, 0));
     }
     UpdateSnake();
 }

@@ -75,10 +75,7 @@ Progress SkinItem_AchievementDonePercent_ReachLevel::Measure() const {
 }
 
 Progress SkinItem_AchievementDonePercent_ReachVSPlace::Measure() const {
-    const PlacementManager* field = PlacementManager::Instance();
-    // Without a field to place in, the achievement stays out of reach.
-    if (!field) return {0, 1, "", ""};
-    const std::int64_t places = field->placesCount;
+    const std::int64_t places = PlacementManager::Instance()->placesCount;
     const int best = Figures::MaxReachedVSPlace();
     return {places - best, places - vsPlaceToReach,
             fmt::format("Place {} in VS", PlacementManager::GetPlacementDisplay(vsPlaceToReach)),

@@ -177,6 +177,8 @@ BlockFx& BlockBurstModel(SceneObject& pools) {
     auto& burst = BurstModel<BlockFx>(pools, "Block burst");
     ParticleSystem& chips = *burst.particleSystemComponent;
     chips.sprite = Sprite::Solid();
+    // For the shop, which leaves a burst's colour as it finds it.
+    chips.startColor = theme::gold;
     chips.cornerShare = 0.25f;
     chips.count = 18;
     chips.radius = 0.8f;

@@ -35,8 +35,12 @@ void BuildTuning(const Scene& scene, BallSnake& player) {
     Apply<SkinItemApplicator_BlockEnd>("BlockEnd", blockColors);
 
     Apply<SkinItemApplicator_SnakeStartBallCount>("StartBallCount", player);
-    Apply<SkinItemApplicator_BallSpacingScale>("BallSpacingScale", player);
-    Apply<SkinItemApplicator_SnakeOrientationMode>("BallOrientation", player);
+    ShapeBySkin(player);
+}
+
+void ShapeBySkin(BallSnake& snake) {
+    Apply<SkinItemApplicator_BallSpacingScale>("BallSpacingScale", snake);
+    Apply<SkinItemApplicator_SnakeOrientationMode>("BallOrientation", snake);
 }
 
 }  // namespace coilrun

@@ -9,4 +9,7 @@ class Scene;
 /// snake. The managers of those must be in the scene already.
 void BuildTuning(const Scene& scene, BallSnake& player);
 
+/// The snake spaces and turns its balls as the skin user on its object says, or else the `SkinManager`.
+void ShapeBySkin(BallSnake& snake);
+
 }  // namespace coilrun

@@ -16,6 +16,7 @@
 #include "gameplay/versus/versus_mode_manager.h"
 #include "scene/board/board.h"
 #include "scene/board/parts.h"
+#include "scene/board/tuning.h"
 #include "scene/skins/skins.h"
 #include "scene/stage.h"
 #include "scene/widgets/theme.h"
@@ -103,6 +104,7 @@ AI& RivalModel(SceneObject& pools, const SceneSkins& skins) {
     parts.snake.ai = ai;
     parts.snake.input = ai.input;
     parts.snake.skinOverride = wardrobe;
+    ShapeBySkin(parts.snake);
 
     auto& dresser = object.Add<AI_SelectSkin>();
     dresser.ai = ai;

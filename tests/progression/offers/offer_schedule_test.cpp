@@ -14,7 +14,11 @@ TEST(OfferScheduleTest, RepeatsAroundTheDelayWhateverTheRecordHolds) {
         int step;
         std::vector<int> due;
     } cases[] = {
-        {0, 3, {0, 3, 6}}, {3, 3, {0, 3, 6}}, {2, 3, {2, 5}}, {4, 0, {4}}, {INT_MIN, -1, {0, 1, 2, 3, 4, 5, 6}},
+        {0, 3, {0, 3, 6}},
+        {3, 3, {0, 3, 6}},
+        {2, 3, {2, 5}},
+        {4, 0, {4}},
+        {INT_MIN, -1, {0, 1, 2, 3, 4, 5, 6}},
         {INT_MIN, INT_MIN, {0}},
     };
     for (const auto& each : cases) {

@@ -28,7 +28,8 @@ protected:
         records = R"({"TKRC_SkinUnlockPlacement": {"enabled": true}})";
         Store(std::string(Consent::key), 1);
         Store("MoneyManager_Money_Initialized_Ball", 1);
-        SkinLock::onFirstUnlock.Subscribe(this, [this](const SkinSelector& entry) { unlocked.push_back(SkinNameID(entry)); });
+        SkinLock::onFirstUnlock.Subscribe(
+            this, [this](const SkinSelector& entry) { unlocked.push_back(SkinNameID(entry)); });
         UniAds::AdsManager::onInterstitialOpportunity.Subscribe(this, [this] { ++opportunities; });
     }
 
@@ -65,8 +66,8 @@ TEST_F(SkinShopsTest, BadgesShowWhatCanBeHadNowAndGoOnceItIsTaken) {
         bool grid;
         bool blocks;
     } steps[] = {
-        {"MoneyManager_Money_Ball", 14, false, false}, {"LockedBlock_BallSpent_Koi", 41, false, true},
-        {"MoneyManager_Money_Ball", 13, false, false}, {"Achievement_PlayCount", 20, true, false},
+        {"MoneyManager_Money_Ball", 14, false, false},    {"LockedBlock_BallSpent_Koi", 41, false, true},
+        {"MoneyManager_Money_Ball", 13, false, false},    {"Achievement_PlayCount", 20, true, false},
         {"LockActivator_Unlocked_Inky", 1, false, false}, {"LockedBlock_BallSpent_Koi", 0, false, false},
         {"MoneyManager_Money_Ball", 15, true, true},
     };
@@ -146,7 +147,8 @@ TEST_F(SkinShopsTest, EveryShippedSnakeCanBeUnlockedInTheWayItNames) {
         SCOPED_TRACE(entry.Describe());
         const ESkinLockType type = lock->SkinLockedByType();
         const bool paid = type == ESkinLockType::Balls || type == ESkinLockType::RewardedVideos;
-        const auto* achievement = entry.GetSkinItem<SkinItem_AchievementDonePercentBase>("AchievementDonePercent");
+        const auto* achievement =
+            entry.GetSkinItem<SkinItem_AchievementDonePercentBase>("AchievementDonePercent");
         ++byType[type];
         EXPECT_EQ(lock->Unlocked(), type == ESkinLockType::Free);
         EXPECT_EQ(SkinGridButton::GetSkinLockedCost(entry) > 0, paid);

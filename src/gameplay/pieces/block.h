@@ -37,6 +37,8 @@ public:
     /// The value that it was placed with.
     int StartValue() const { return startValue; }
     void SetStartValue(int newValue);
+    /// Takes up a new scale of colours.
+    void Repaint() { OnValueChange(); }
     bool HasBeenHit() const { return hasBeenHit; }
 
     /// Whether a hit by that ball would destroy it at no cost to the snake.

@@ -22,7 +22,9 @@ void ActivateChallengesNotification::Wake() {
 }
 
 void ActivateChallengesNotification::LateUpdate() {
-    if (std::exchange(firstUpdateAfterEnable, false)) activator->SetSelectedIndex(MustNotify() ? 1 : 0);
+    // The default-mode record can destroy the button, and the badge with it.
+    if (std::exchange(firstUpdateAfterEnable, false) && activator)
+        activator->SetSelectedIndex(MustNotify() ? 1 : 0);
 }
 
 int ActivateChallengesNotification::GamePlayedCount() {

@@ -10,6 +10,7 @@
 #include "gameplay/leveling/level_manager.h"
 #include "gameplay/leveling/level_progression_bar.h"
 #include "gameplay/leveling/skip_level_button.h"
+#include "gameplay/pieces/block.h"
 #include "progression/tuning/look_applicators.h"
 #include "scene/board/board.h"
 #include "scene/board/parts.h"
@@ -65,6 +66,12 @@ void BuildBoardSkins(SceneObject& object, SkinLibrary& library) {
     selector.newMotifsSkins = library.List("boards_motifs");
     selector.colorsAndMotifsSkins = library.List("boards_colors_and_motifs");
     selector.colorsExtendedSkins = library.List("boards_colors_extended");
+    // A race puts its skin on once the opening lines have been placed.
+    SkinManager::onSkinManagerSkinChange.Subscribe(&selector, [] {
+        if (const BlockManager* manager = BlockManager::Instance()) {
+            for (Block* block : manager->Blocks()) block->Repaint();
+        }
+    });
 }
 
 Widget LevelBlock(Widget bar, float x, Color ink) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "gameplay/bonus/bonus_block_manager.h"
@@ -68,12 +69,15 @@ TEST_F(ModesTest, ALevelWearsItsSkinOfTheListThatTheRecordsName) {
     }
 }
 
-TEST_F(ModesTest, EveryBoardKeepsItsNumbersReadableAndLeavesTheRunAlone) {
+TEST_F(ModesTest, EveryBoardRepaintsTheBlocksReadablyAndLeavesTheRunAlone) {
     Launch("{}");
     player.Tap("Screen");
     for (Skin* skin : Scene::Main().Find<SkinLibrary>()->Object().GetAllInChildren<Skin>()) {
         if (!skin->GetSkinItem<SkinItem_ColorBase>("BlockBegin")) continue;
         SkinManager::Instance()->SetSkin(SkinManager::boardLayer, skin);
+        const Block& placed = *BlockManager::Instance()->Blocks().front();
+        EXPECT_EQ(placed.colorImage->color,
+                  BlockColorManager::Instance()->GetBlockColor(placed.Value(), false));
         for (int value = 1; value <= 50; ++value) {
             const Color face = BlockColorManager::Instance()->GetBlockColor(value, false);
             ASSERT_GT((Luminance(face) + 0.05f) / (Luminance(theme::ink) + 0.05f), 4) << BoardSkin() << value;

@@ -1,6 +1,8 @@
 #include "scene/game_scene.h"
 
 #include "framework/game/game.h"
+#include "scene/analytics.h"
+#include "scene/back_to_menu.h"
 #include "scene/board/board.h"
 #include "scene/board/versus.h"
 #include "scene/challenges/challenges.h"
@@ -12,13 +14,19 @@
 #include "scene/races/races.h"
 #include "scene/run.h"
 #include "scene/screens/ad_break.h"
+#include "scene/screens/boss_offer.h"
+#include "scene/screens/connection_lost.h"
 #include "scene/screens/game_over.h"
 #include "scene/screens/hud.h"
+#include "scene/screens/loot_box.h"
 #include "scene/screens/menu.h"
 #include "scene/screens/name_field.h"
+#include "scene/screens/near_miss.h"
 #include "scene/screens/options.h"
+#include "scene/screens/rating.h"
 #include "scene/screens/upgrades.h"
 #include "scene/screens/wallet.h"
+#include "scene/screens/win_streak.h"
 #include "scene/sdk_screens/sdk_screens.h"
 #include "scene/services.h"
 #include "scene/shops/achievements.h"
@@ -58,11 +66,18 @@ void BuildGameScene(Scene& scene) {
     BuildGameOver(stage);
     BuildOlderRace(stage);
     BuildNewerRace(stage, skins.library.Get("Race"));
+    BuildNearMiss(stage);
+    BuildWinStreak(stage);
+    BuildLootBox(stage, shops.grid);
+    BuildBossOffer(stage);
     BuildAdBreak(stage);
     BuildUpgrades(stage);
+    BuildConnectionLost(stage);
 
     BuildTestVariants(stage, shops.blocks);
     BuildLocalTests(stage);
+    BuildAnalytics(stage);
+    BuildRating(stage);
 
     // After the upgrades: both give the snake its balls a frame after a load, and the carried ones must win.
     BuildLevels(stage, skins, board);
@@ -70,6 +85,7 @@ void BuildGameScene(Scene& scene) {
     BuildChallenges(stage);
     // It can take buttons out of the finished menu.
     BuildOpeningMode(stage);
+    BuildBackToMenu(stage);
     // Last of all, so that everything has started before the first load.
     stage.System("First load").Add<CallFirstLoadGame_OnStart>();
 }

@@ -37,7 +37,16 @@ Json StoredValues() {
     return store;
 }
 
+bool HasInOrder(const Json& list, const Json& items) {
+    auto next = items.begin();
+    for (const Json& item : list) {
+        if (next != items.end() && item == *next) ++next;
+    }
+    return next == items.end();
+}
+
 bool Has(const Json& whole, const Json& part) {
+    if (whole.is_array() && part.is_array()) return HasInOrder(whole, part);
     if (whole.is_array()) return std::find(whole.begin(), whole.end(), part) != whole.end();
     if (!part.is_string()) return false;
     const auto& text = part.get_ref<const std::string&>();

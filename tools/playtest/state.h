@@ -11,6 +11,7 @@ namespace coilrun {
 Json ReadState(const Player& player, std::string_view only = {});
 
 /// Throws when the comparison fails. `has` and `lacks` look into lists, the keys of objects, and texts.
+/// A list has another list when it holds its items in that order.
 void Expect(const Player& player, const std::string& pointer, std::string_view comparison,
             const Json& wanted);
 

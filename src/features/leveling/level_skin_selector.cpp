@@ -1,5 +1,6 @@
 #include "features/leveling/level_skin_selector.h"
 
+#include "features/boss_level/boss_level_logic.h"
 #include "framework/shop/shop_manager.h"
 #include "gameplay/leveling/level_manager.h"
 #include "kits/skin/skin_user.h"
@@ -28,6 +29,7 @@ void LevelSkinSelector::UpdateLevelingUse() {
 void LevelSkinSelector::OnAwake() {
     ShopManager::onShopStateChange.Subscribe(this, &LevelSkinSelector::UpdateLevelingUse);
     GameModeManager::onGameModeChange.Subscribe(this, &LevelSkinSelector::UpdateLevelingUse);
+    BossLevelEvents::OnBossLevelLoaded.Subscribe(this, &LevelSkinSelector::UpdateLevelingUse);
 }
 
 void LevelSkinSelector::OnEnable() {
@@ -36,11 +38,13 @@ void LevelSkinSelector::OnEnable() {
 }
 
 void LevelSkinSelector::OnLoadGame() {
+    BossLevelLogic::OnLoadGameBeforeLevelSkinSelector();
     UpdateLevelingUse();
 }
 
 Skin* LevelSkinSelector::WantedSkin() const {
     if (UseLevelingSkin()) {
+        if (BossLevelLogic::IsBossLevel()) return levelSkins->bossLevelSkin;
         if (LevelManager::Instance()->UseColors()) return SkinOfLevel(ChosenList(), LevelManager::Level());
     }
     return SkinOfLevel(*levelSkins, 1);

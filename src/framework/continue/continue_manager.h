@@ -57,6 +57,8 @@ public:
 };
 
 class ContinueOpportunity_OnGameOver : public GameBehaviour {
+    /// Last of the participants, so that all have heard of a game over before it is confirmed.
+    int OrderBand() const override { return 1000; }
     void OnGameOver() override { ContinueManager::Instance()->NotifyContinueOpportunity(); }
 };
 

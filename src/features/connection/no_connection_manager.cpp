@@ -1,0 +1,77 @@
+#include "features/connection/no_connection_manager.h"
+
+#include "engine/tween/transform_tweens.h"
+#include "kits/remote/cohorts.h"
+#include "kits/utilities/game_actions.h"
+#include "kits/utilities/utility_extensions.h"
+
+namespace coilrun {
+
+void NoConnectionManager::SetConnectionUI(bool on) {
+    UtilityExtensions::SetVisibility(*NoConnectionUIObjectCanvasGroup, on);
+    GameActions::ControlPlayerMovement.Raise(!on);
+}
+
+void NoConnectionManager::Wake() {
+    ABTestActions::OnABTestInitialize.Subscribe(this, &NoConnectionManager::Initialize);
+}
+
+void NoConnectionManager::OnDisable() {
+    ABTestActions::OnPlayerReachesLevelMiddle.Unsubscribe(this);
+    ABTestActions::OnABTestAction.Unsubscribe(this);
+    GameActions::OnGameStarted.Unsubscribe(this);
+}
+
+void NoConnectionManager::Initialize(ABTests tests) {
+    if (tests != ABTests::PlayerConnectionLost) return;
+    ABTestActions::OnABTestInitialize.Unsubscribe(this);
+    ABTestActions::OnPlayerReachesLevelMiddle.Subscribe(this, &NoConnectionManager::PlayerReachedMiddle);
+    ABTestActions::OnABTestAction.Subscribe(this, &NoConnectionManager::OnReturnPressed);
+    GameActions::OnGameStarted.Subscribe(this, &NoConnectionManager::OnGameStarted);
+    if (NoConnectionConfirmButton) originalScale = NoConnectionConfirmButton->Object().LocalScale();
+    isActive = QXNoConnectionUICohort::GetConfig().TestActive;
+}
+
+void NoConnectionManager::PlayerReachedMiddle() {
+    Log::Info("Player reached middle");
+    if (isActive) StartRoutine(BlockUnlessConnected());
+}
+
+void NoConnectionManager::OnReturnPressed(ABTestActionTypes action) {
+    if (isActive && action == ABTestActionTypes::PlayerConnectionLostReturn)
+        StartRoutine(ReturnIfConnected());
+}
+
+Routine NoConnectionManager::CheckConnection() {
+    co_await NextFixedStep();
+    hasInternetConnection = !QXNoConnectionUICohort::GetConfig().UsedDefault;
+}
+
+Routine NoConnectionManager::BlockUnlessConnected() {
+    co_await Seconds(10);
+    co_await CheckConnection();
+    Log::Info("Player reached middle 2");
+    if (hasInternetConnection) co_return;
+    ABTestActions::OnABTestAction.Raise(ABTestActionTypes::PlayerConnectionLostShow);
+    SetConnectionUI(true);
+    Log::Info("Player reached middle 3");
+}
+
+Routine NoConnectionManager::ReturnIfConnected() {
+    co_await CheckConnection();
+    if (hasInternetConnection) {
+        SetConnectionUI(false);
+    } else if (NoConnectionConfirmButton) {
+        PulseButton();
+    }
+}
+
+void NoConnectionManager::PulseButton() {
+    // An even number of loops ends where it began.
+    tween.Kill();
+    tween = TweenScale(NoConnectionConfirmButton->Object(), originalScale * 1.2f, 0.25f)
+                .From(originalScale)
+                .SetLoops(4, LoopKind::Yoyo);
+}
+
+}  // namespace coilrun

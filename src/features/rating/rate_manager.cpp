@@ -1,0 +1,145 @@
+#include "features/rating/rate_manager.h"
+
+#include <cctype>
+#include <chrono>
+
+#include "engine/host/application.h"
+#include "engine/host/wall_clock.h"
+#include "engine/storage/preferences.h"
+#include "features/back_to_menu/interstitial_placements.h"
+#include "framework/continue/continue_manager.h"
+#include "kits/ads/ads_manager.h"
+
+namespace coilrun {
+namespace {
+
+std::string EscapeForUrl(std::string_view text) {
+    std::string escaped;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        const bool plain =
+            std::isalnum(byte) || std::string_view("-._~").find(character) != std::string_view::npos;
+        escaped += plain ? std::string(1, character) : fmt::format("%{:02X}", byte);
+    }
+    return escaped;
+}
+
+}  // namespace
+
+void RateManager::NotifyRateOpportunity() const {
+    const std::string_view version = Application::Version();
+    int count = OpportunityCount();
+    if (version != LastVersion()) {
+        Preferences::SetString(lastVersion_saveKey, version);
+        Preferences::SetInt(alreadyAsked_saveKey, 0);
+        count = 0;
+    }
+    Preferences::SetInt(opportunityCount_saveKey, SaturatingAdd(count, 1));
+
+    const bool canRate = debug_forceCanRate || CanRate();
+    Log::Info(
+        "RateManager : NotifyRateOpportunity | opportunity Count = {} | version = {} | alreadyAsked = {} | "
+        "alreadyRated = {} | canRate = {}",
+        OpportunityCount(), version, FlagText(AlreadyAsked()), FlagText(AlreadyRated()), FlagText(canRate));
+    canRate ? AskToRate() : AfterRateOpportunity(false);
+}
+
+void RateManager::AskToRate() const {
+    Log::Info("RateManager : AskToRate");
+    Preferences::SetInt(alreadyAsked_saveKey, 1);
+    onAskToRate.Raise();
+}
+
+void RateManager::AfterRateOpportunity(bool rateBoxShown) const {
+    Log::Info("RateManager : AfterRateOpportunity : rateBoxShown = {}", FlagText(rateBoxShown));
+    afterRateOpportunity.Raise(rateBoxShown);
+}
+
+void RateManager::Rate() const {
+    Preferences::SetInt(alreadyRated_saveKey, 1);
+    const std::string rateUrl = RateUrl();
+    Log::Info("RateManager : Rate | rateUrl = {}", rateUrl);
+    Host::Current().OpenAddress(rateUrl);
+}
+
+std::string RateManager::RateUrl() {
+    return "https://play.google.com/store/apps/details?id=" + EscapeForUrl(Application::Identifier());
+}
+
+int RateManager::OpportunityCount() {
+    return Preferences::GetInt(opportunityCount_saveKey);
+}
+
+std::string RateManager::LastVersion() {
+    return Preferences::GetString(lastVersion_saveKey);
+}
+
+bool RateManager::AlreadyAsked() {
+    return Preferences::GetInt(alreadyAsked_saveKey) == 1;
+}
+
+bool RateManager::AlreadyRated() {
+    return Preferences::GetInt(alreadyRated_saveKey) == 1;
+}
+
+bool RateManager::FirstLaunch() {
+    return Preferences::GetInt(firstLaunch_saveKey, 1) == 1;
+}
+
+float RateManager::FirstLaunchTimeSince1970_Hours() {
+    return Preferences::GetFloat(firstLaunchTime_saveKey, -1);
+}
+
+float RateManager::TimeSince1970_Hours() {
+    using Hours = std::chrono::duration<double, std::chrono::hours::period>;
+    const auto hours = static_cast<float>(Hours(WallClock::LocalNow().time_since_epoch()).count());
+    Log::Info("RateManager : TimeSince1970_Hours = {}", hours);
+    return hours;
+}
+
+float RateManager::TimeSinceFirstLaunch_Hours() {
+    const float firstLaunch = FirstLaunchTimeSince1970_Hours();
+    if (firstLaunch <= 0) return 0;
+    const float hours = TimeSince1970_Hours() - firstLaunch;
+    Log::Info("RateManager : TimeSinceFirstLaunch_Hours = {}", hours);
+    return hours;
+}
+
+void RateManager::Wake() {
+    if (!ClaimInstance() || !FirstLaunch()) return;
+    Preferences::SetInt(firstLaunch_saveKey, 0);
+    Preferences::SetFloat(firstLaunchTime_saveKey, TimeSince1970_Hours());
+}
+
+bool RateManager::CanRate() const {
+    const RateProperties& properties = CurrentRateProperties();
+    return !AlreadyRated() && OpportunityCount() >= properties.opportunityCountBeforeCanRate &&
+           !AlreadyAsked() && TimeSinceFirstLaunch_Hours() >= properties.timeToWaitAfterFirstLaunch_hours;
+}
+
+void RateOpportunityOnGameOverConfirmed::Wake() {
+    ContinueManager::onGameOverConfirmed.Subscribe(this, [] {
+        if (const RateManager* manager = RateManager::Instance()) manager->NotifyRateOpportunity();
+    });
+}
+
+void InterstitialPlacementAfterRateOpportunity::Wake() {
+    RateManager::afterRateOpportunity.Subscribe(
+        this, &InterstitialPlacementAfterRateOpportunity::AfterRateOpportunity);
+}
+
+void InterstitialPlacementAfterRateOpportunity::AfterRateOpportunity(bool rateBoxShown) {
+    if (!UniAds::AdsManager::Instance()) return;
+    Cancel(pending);
+    if (!rateBoxShown) return DelayedInterstitialPlacementOpportunity();
+    pending =
+        CallAfter(Seconds(afterRateDelay_android),
+                  Bind(&InterstitialPlacementAfterRateOpportunity::DelayedInterstitialPlacementOpportunity));
+}
+
+void InterstitialPlacementAfterRateOpportunity::DelayedInterstitialPlacementOpportunity() {
+    Log::Info("InterstitialPlacementAfterRateOpportunity : DelayedInterstitialPlacementOpportunity");
+    ReportInterstitialOpportunity();
+}
+
+}  // namespace coilrun

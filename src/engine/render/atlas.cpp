@@ -102,11 +102,15 @@ Atlas::Shelf* Atlas::FindShelf(glm::ivec2 size) {
     // Heights are rounded up, so that cells of about one height share a shelf.
     const int step = size.y < 128 ? 8 : 32;
     const int height = (size.y + step - 1) / step * step;
+    Shelf* lowest = nullptr;
     for (Shelf& shelf : shelves) {
-        if (shelf.height == height && shelf.used + size.x <= Picture::atlasSize) return &shelf;
+        const bool fits = shelf.height >= height && shelf.used + size.x <= Picture::atlasSize;
+        if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
     }
+    // A shelf for every height would use the atlas up while most of each shelf is still empty.
+    if (lowest && lowest->height <= 2 * height) return lowest;
     const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    if (y + height > Picture::atlasSize || size.x > Picture::atlasSize) return nullptr;
+    if (y + height > Picture::atlasSize || size.x > Picture::atlasSize) return lowest;
     shelves.push_back({y, height, 0});
     return &shelves.back();
 }

@@ -48,8 +48,7 @@ void BuildNearMiss(const Stage& stage) {
     // Under the block's lower edge, where the word is not lost against the block.
     const Widget holder = Node(spot, "Holder").At(anchor::centre, {0, -0.55f});
     holder.Object().SetLocalScale(1 / canvasUnitsPerWorldUnit);
-    const Widget word =
-        Text(holder, "Close!", {.size = theme::titleText, .width = 320});
+    const Widget word = Text(holder, "Close!", {.size = theme::titleText, .width = 320});
     NearCaster::OnNear.Subscribe(&word.Object(), [word](Vec3 point) {
         word.At(anchor::centre,
                 {(std::clamp(point.x, -farthestX, farthestX) - point.x) * canvasUnitsPerWorldUnit, 0});

@@ -32,7 +32,8 @@ void BackToMenuManager::OnBackToMenu() {
 
 Routine BackToMenuManager::PlaceInTurn(PlacementType placement) {
     while (MustWait(placement)) co_await NextFrame();
-    Place(placement);
+    // Meanwhile the player may have left the levels for a challenge.
+    if (placement != PlacementType::BOSS_LEVEL || BossLevelLogic::ShouldDisplay()) Place(placement);
 }
 
 bool BackToMenuManager::MustWait(PlacementType placement) const {

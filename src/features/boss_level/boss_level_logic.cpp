@@ -27,7 +27,7 @@ void BossLevelLogic::Show() {
     // An offer that was declined has left its handler behind.
     BossLevelEvents::OnBossLevelAccept.Unsubscribe(logic);
     BossLevelEvents::OnBossLevelAccept.Subscribe(logic, &BossLevelLogic::OnAccept);
-    BossLevelEvents::ShowBossLevelPopup.Raise();
+    BossLevelEvents::SendShowBossLevelPopup();
     logic->Popup->Show();
 }
 
@@ -48,7 +48,7 @@ void BossLevelLogic::OnAccept() {
     BossLevelEvents::OnBossLevelAccept.Unsubscribe(this);
     isBossLevel = true;
     bossLevelResetFlag = false;
-    BossLevelEvents::OnBossLevelLoaded.Raise();
+    BossLevelEvents::SendOnBossLevelLoaded();
     Game::Instance()->GameStart();
 }
 

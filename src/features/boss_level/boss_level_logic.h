@@ -13,6 +13,10 @@ struct BossLevelEvents {
     static inline Event<> OnBossLevelAccept;
     /// An accepted boss level is about to start.
     static inline Event<> OnBossLevelLoaded;
+
+    static void SendShowBossLevelPopup() { ShowBossLevelPopup.Raise(); }
+    static void SendOnBossLevelAccept() { OnBossLevelAccept.Raise(); }
+    static void SendOnBossLevelLoaded() { OnBossLevelLoaded.Raise(); }
 };
 
 /// Offers, once at each level of the cohort's schedule, to play that level with the boss skin for a video.

@@ -44,7 +44,7 @@ void BossLevelPopup::Accept() {
 }
 
 void BossLevelPopup::OnRewardedVideoShown(bool success) {
-    if (success) BossLevelEvents::OnBossLevelAccept.Raise();
+    if (success) BossLevelEvents::SendOnBossLevelAccept();
 }
 
 void BossLevelPopup::OnEnable() {

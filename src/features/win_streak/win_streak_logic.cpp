@@ -30,8 +30,8 @@ int WinStreakLogic::WinStreak() {
 
 void WinStreakLogic::SetWinStreak(int value) {
     Preferences::SetInt(StreakKey, value);
-    WinStreakEvents::OnWinStreakChanged.Raise(value);
-    WinStreakEvents::OnWinStreakPercentChanged.Raise(WinStreakPercent());
+    WinStreakEvents::InvokeOnWinStreakChanged(value);
+    WinStreakEvents::InvokeOnWinStreakPercentChanged(WinStreakPercent());
 }
 
 float WinStreakLogic::WinStreakPercent() {

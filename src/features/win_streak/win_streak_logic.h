@@ -16,6 +16,10 @@ struct WinStreakEvents {
     static inline Event<bool> OnShowWinStreakPopup;
     /// From 0 to 1.
     static inline Event<float> OnWinStreakPercentChanged;
+
+    static void InvokeOnWinStreakChanged(int streak) { OnWinStreakChanged.Raise(streak); }
+    static void InvokeOnShowWinStreakPopup(bool show) { OnShowWinStreakPopup.Raise(show); }
+    static void InvokeOnWinStreakPercentChanged(float percent) { OnWinStreakPercentChanged.Raise(percent); }
 };
 
 /// Keeps the stored streak, and shows its gauge when the cohort is active at its start. No game flow changes

@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_text.h"
@@ -74,6 +75,12 @@ TEST_F(GraphicsTest, AFullAtlasMakesWayForWhatTheFrameNeeds) {
         disc.size = Vec2(static_cast<float>(pixels) / 100);
         ASSERT_THAT(SquaresDrawn(), ElementsAre(1)) << pixels;
     }
+}
+
+TEST_F(GraphicsTest, CellsOfManyHeightsShareShelves) {
+    Atlas atlas;
+    for (const int side : {200, 240, 280, 320, 740, 440}) atlas.SpriteCell(Sprite::Disc(), {side, side});
+    EXPECT_FALSE(atlas.Overflowed());
 }
 
 TEST_F(GraphicsTest, AChangingFigureAllocatesNothingOnceItsDigitsHaveBeenSeen) {

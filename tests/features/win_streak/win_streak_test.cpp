@@ -36,6 +36,8 @@ TEST_F(WinStreakTest, TheGaugeShowsTheStoredStreakAndThePopUpMirrorsItUnseen) {
     EXPECT_EQ(gauge.FillImage->fillAmount, 0.375f);
     EXPECT_EQ(popUp.FillImage->fillAmount, 0.375f);
     EXPECT_EQ(popUp.CanvasGroup->alpha, 0);
+    WinStreakEvents::InvokeOnShowWinStreakPopup(true);
+    EXPECT_EQ(popUp.CanvasGroup->alpha, 1);
     RunFor(1);
     EXPECT_NEAR(gauge.Object().Require<UIRect>().AnchoredPosition().y, 37.5f, 0.5f);
 

@@ -32,8 +32,9 @@ protected:
 };
 
 TEST(TimeText, CountsDownToZeroOnlyAtTheEnd) {
-    const std::pair<float, const char*> cases[] = {{0, "00:00"},  {0.005f, "00:00"}, {0.01f, "00:01"}, {0.5f, "00:01"},
-                                                   {30, "00:30"}, {59.5f, "01:00"},  {90, "01:30"}};
+    const std::pair<float, const char*> cases[] = {{0, "00:00"},    {0.005f, "00:00"}, {0.01f, "00:01"},
+                                                   {0.5f, "00:01"}, {30, "00:30"},     {59.5f, "01:00"},
+                                                   {90, "01:30"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(TimedGoal::GetTimeInMinutesAndSeconds(seconds), text);
 }
 
@@ -115,7 +116,8 @@ TEST_F(GoalTest, RuleLinesFollowTheMissionAndTakeOnlyIntItems) {
     auto& five = Make<SkinItem_Int>();
     five.value = 5;
     goal.modifiers = Make<ChallengeLocalisedMissionTextModifiers>();
-    goal.modifiers->modifiers = {{"[0] of [1] or [0]", {five, Make<SkinItem_Color>()}}, {"Challenge_Rule_DisableFury", {}}};
+    goal.modifiers->modifiers = {{"[0] of [1] or [0]", {five, Make<SkinItem_Color>()}},
+                                 {"Challenge_Rule_DisableFury", {}}};
     const SkinItem_ChallengeGoalBase& item = goal;
     EXPECT_EQ(item.GetMissionText(false), "Score 10 points");
     EXPECT_EQ(item.GetMissionText(true), "Score 10 points\n- 5 of [1] or 5\n- No star blocks");

@@ -11,7 +11,8 @@ namespace coilrun {
 /// A returning player, without ads, at the menu of a game that has just been launched.
 class ChallengePlayer : public Player {
 public:
-    explicit ChallengePlayer(std::uint64_t seed = 1, std::string remoteRecords = "{}", const PreferenceMap& saved = {}) {
+    explicit ChallengePlayer(std::uint64_t seed = 1, std::string remoteRecords = "{}",
+                             const PreferenceMap& saved = {}) {
         host.seed = seed;
         records = std::move(remoteRecords);
         SetAdsEnabled(false);

@@ -90,7 +90,9 @@ TEST(Challenges, EachChangesJustTheRulesThatItTellsAndLeavingBringsBackTheNormal
                 EXPECT_GE(value, normal.at(rule));
             }
         }
-        for (const auto& line : SkinManager::Instance()->GetSkinItem<SkinItem_ChallengeGoalBase>(goalItem)->modifiers->modifiers) {
+        for (const auto& line : SkinManager::Instance()
+                                    ->GetSkinItem<SkinItem_ChallengeGoalBase>(goalItem)
+                                    ->modifiers->modifiers) {
             told.insert(line.localisationId);
         }
         EXPECT_EQ(changed, told);
@@ -121,7 +123,8 @@ TEST(Challenges, AWinClearsTheBoardIsCountedOnceAndLeavesTheBestScoreAlone) {
         EXPECT_EQ(ChallengeManager::Instance()->ChallengeCompletedCount(), 1);
         player.Go("Challenges.Back");
     }
-    for (const auto& saved : Preferences::All()) EXPECT_FALSE(saved.first.starts_with("BestScore")) << saved.first;
+    for (const auto& saved : Preferences::All())
+        EXPECT_FALSE(saved.first.starts_with("BestScore")) << saved.first;
 }
 
 TEST(Challenges, ADeathIsConfirmedOnceAndOffersAnotherTryWhicheverWayItEnds) {
@@ -166,7 +169,9 @@ TEST(Challenges, TheBadgeComesAfterTwoGamesAndGoesWithAVisitOrTheLastWin) {
 
     for (const bool allWon : {false, true}) {
         for (const SkinSelector* challenge : Challenges()) {
-            if (allWon || challenge != Challenges().back()) ChallengeCompletionSave::SetChallengeCompleted(ChallengeCompletionSave::ChallengeName(*challenge));
+            if (allWon || challenge != Challenges().back())
+                ChallengeCompletionSave::SetChallengeCompleted(
+                    ChallengeCompletionSave::ChallengeName(*challenge));
         }
         player.Quit();
         player.Launch();

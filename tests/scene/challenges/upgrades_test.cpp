@@ -31,9 +31,11 @@ TEST(Upgrades, ApplyAtEveryLoadWhileARecordIsOn) {
         int balls;
         float furySeconds;
     };
-    for (const Case& test : {Case{offerOn, 3, 8, 11}, Case{R"({"TKRC_PermanentBonus": {"enabled": true}})", 3, 8, 11},
-                             Case{"{}", 3, 5, 8}, Case{offerOn, INT_MIN, 5, 8}, Case{offerOn, INT_MAX, 15, 13}}) {
-        ChallengePlayer player(1, test.records, {{"Bonus_ExtraBalls", test.stored}, {"Bonus_FuryDuration", test.stored}});
+    for (const Case& test :
+         {Case{offerOn, 3, 8, 11}, Case{R"({"TKRC_PermanentBonus": {"enabled": true}})", 3, 8, 11},
+          Case{"{}", 3, 5, 8}, Case{offerOn, INT_MIN, 5, 8}, Case{offerOn, INT_MAX, 15, 13}}) {
+        ChallengePlayer player(1, test.records,
+                               {{"Bonus_ExtraBalls", test.stored}, {"Bonus_FuryDuration", test.stored}});
         Reload(player);
         EXPECT_EQ(Balls(), test.balls) << test.records << test.stored;
         EXPECT_EQ(FuryManager::Instance()->FuryDuration(), test.furySeconds);
@@ -55,7 +57,9 @@ TEST(Upgrades, CostNeitherTheCarriedBallsNorTheColorSequence) {
 
 TEST(Upgrades, AreOfferedAtTheRecordsCountsAndOnceWithoutAStep) {
     for (const auto& [step, expected] : {std::pair{3, std::vector{1, 4, 7}}, std::pair{0, std::vector{1}}}) {
-        ChallengePlayer player(1, fmt::format(R"({{"TKRC_PermanentBonusPopUp": {{"enabled": true, "gameCountStep": {}}}}})", step));
+        ChallengePlayer player(
+            1,
+            fmt::format(R"({{"TKRC_PermanentBonusPopUp": {{"enabled": true, "gameCountStep": {}}}}})", step));
         PermanentBonusPopUpLogic& offer = *PermanentBonusPopUpLogic::Instance();
         std::vector<int> due;
         for (; offer.currentGameCount < 9; offer.NotifyGameEnd()) {

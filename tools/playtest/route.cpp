@@ -46,7 +46,11 @@ public:
 
     /// The balls won or lost by climbing into a cell, and what a challenge makes of that.
     float Gain(int line, int column) const {
-        return mission.WantsToDie() ? -BallsGained(line, column) : BallsGained(line, column);
+        if (!mission.WantsToDie()) return BallsGained(line, column);
+        // Hits in a row come faster, so a block that has been begun is worth finishing.
+        const Block* block = BlockAt(line, column);
+        return block ? static_cast<float>(block->StartValue() + (block->HasBeenHit() ? 100 : 0))
+                     : -BallsGained(line, column);
     }
     float BallsGained(int line, int column) const {
         if (const auto* item = dynamic_cast<const BallItem*>(grid.GetItem(line, column))) {
@@ -54,7 +58,9 @@ public:
         }
         const Block* block = BlockAt(line, column);
         if (!block) return 0;
-        if (snake.Invincible()) return 0.05f * static_cast<float>(block->Value());
+        if (snake.Invincible())
+            return 0.05f * static_cast<float>(block->Value()) +
+                   mission.Reward(*block, BallSnake::maxBallCount);
         const int cost = Cost(*block);
         if (cost >= snake.BallCount()) return -100 - static_cast<float>(cost);
         if (block->Type() == BlockType::FURY) return static_cast<float>(15 - cost);

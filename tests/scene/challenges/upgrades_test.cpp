@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "gameplay/fury/fury_manager.h"
 #include "gameplay/leveling/level_manager.h"
+#include "gameplay/modes/color_mode_manager.h"
 #include "gameplay/snake/ball_snake.h"
 #include "playtest/sight.h"
 #include "progression/upgrades/upgrade_offer.h"
@@ -52,7 +53,8 @@ TEST(Upgrades, CostNeitherTheCarriedBallsNorTheColorSequence) {
 
     player.Go("Mode.Color");
     Reload(player);
-    EXPECT_EQ(Balls(), 4 * 2 + 1);
+    const ColorModeManager& color = *ColorModeManager::Instance();
+    EXPECT_EQ(Balls(), color.ColorCount() * color.startSequenceCount + 1);
 }
 
 TEST(Upgrades, AreOfferedAtTheRecordsCountsAndOnceWithoutAStep) {

@@ -1,7 +1,14 @@
+#include "engine/core/random.h"
 #include "engine/render/graphics.h"
 #include "engine/storage/preferences.h"
 #include "framework/score/score_manager.h"
+#include "framework/continue/continue_manager.h"
+#include "gameplay/ai/ai.h"
+#include "gameplay/ai/ai_brain.h"
+#include "gameplay/ai/ai_manager.h"
+#include "gameplay/board/spawner.h"
 #include "gameplay/snake/ball.h"
+#include "gameplay/versus/placement_manager.h"
 #include "gameplay/snake/ball_movement_manager.h"
 #include "gameplay/snake/ball_snake.h"
 #include "playtest/bot.h"
@@ -18,13 +25,13 @@ BallSnake& Snake() {
     return *BallSnakeManager::Player();
 }
 
-/// An endless run on the real scene, with every frame drawn and no best score to save.
+/// A run on the real scene, with every frame drawn and no best score to save.
 class Run {
 public:
-    Run() {
+    explicit Run(std::string_view modeTab = "Mode.Endless") {
         player.host.wantsPicture = true;
         player.Store(std::string(ScoreManager::bestScore_saveKey), std::numeric_limits<int>::max());
-        StartEndlessRun(player, 1);
+        StartRun(player, 1, modeTab);
         bot.emplace(player, Bot::Style::Careful);
     }
 
@@ -84,6 +91,52 @@ void ALongSnakeCostsInProportion(benchmark::State& state) {
     Promise(state, "1000/100", thousand / hundred, 10);
 }
 BENCHMARK(ALongSnakeCostsInProportion)->Iterations(10 * framesPerSecond);
+
+/// Replaces the rivals that have gone, in free cells of the view's upper half.
+void KeepSixRivals() {
+    const Spawner& view = *Spawner::Instance();
+    while (AIManager::Instance()->AICount() < 6) {
+        const float y = view.Top() - Random::Play().Range(0.0f, view.ExtentY());
+        const Coordinates cell{view.grid->WorldPositionToCoordinates({0, y}).i, Random::Play().Range(0, 5)};
+        if (view.grid->GetItem(cell)) continue;
+        AI& rival = AIFactory::Instance()->CreateAI();
+        rival.Object().SetPosition({view.grid->CoordinatesToWorldPosition(cell), 0});
+        rival.snake->startBallCount = 8;
+        PlacementManager::Instance()->NotifySpawnAI(true);
+    }
+}
+
+void CrowdedFrame(Run& run) {
+    KeepSixRivals();
+    ContinueManager::Instance()->Continue();
+    run.Frame();
+}
+
+void AVersusFrameWithSixRivals(benchmark::State& state) {
+    // Rounds of ten seconds, so that each has its share of barrages, fights and fresh plans.
+    constexpr int round = 10 * framesPerSecond;
+    double endless = 0;
+    {
+        Run run;
+        endless = SecondsPerCall([&] { run.Frame(); }, round);
+    }
+    Run run("Mode.Versus");
+    const double versus = SecondsPerCall([&] { CrowdedFrame(run); }, round);
+    for ([[maybe_unused]] auto iteration : state) CrowdedFrame(run);
+    Promise(state, "versus/endless", versus / endless, 4);
+}
+BENCHMARK(AVersusFrameWithSixRivals)->Iterations(10 * framesPerSecond);
+
+void APathSearch(benchmark::State& state) {
+    Run run("Mode.Versus");
+    for (int frame = 0; frame < 10 * framesPerSecond; ++frame) CrowdedFrame(run);
+    PromiseNoAllocation(state, [] {
+        for (const AI* rival : AIManager::Instance()->AIs()) {
+            if (rival->snake->MainBall()) rival->brain->UpdatePath();
+        }
+    });
+}
+BENCHMARK(APathSearch);
 
 }  // namespace
 }  // namespace coilrun

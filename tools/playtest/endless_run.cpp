@@ -5,7 +5,7 @@
 
 namespace coilrun {
 
-void StartEndlessRun(Player& player, std::uint64_t seed) {
+void StartRun(Player& player, std::uint64_t seed, std::string_view modeTab) {
     player.Quit();
     player.host.seed = seed;
     player.Store(std::string(Consent::key), 1);
@@ -13,7 +13,7 @@ void StartEndlessRun(Player& player, std::uint64_t seed) {
     player.Launch();
     player.Wait(1);
     // The remote records can take the modes' tabs away.
-    if (FindControl("Mode.Endless")) player.Tap("Mode.Endless");
+    if (FindControl(modeTab)) player.Tap(modeTab);
     player.Wait(0.5);
     player.Tap("Screen");
 }

@@ -35,6 +35,9 @@ public:
     int aiBetterScoreOffsetMax = 100;
     int aiLesserScoreOffsetMin = 50;
     int aiLesserScoreOffsetMax = 100;
+    /// Scales the speed that a score gives. No score is slower than the start speed, so at 1 a snake ahead
+    /// cannot be caught early in a run.
+    float aiSpeedScale = 1;
     float aiBallCountScale = 0.5f;
     int aiMinBallCount = 5;
     /// A snake may start with one ball more than this.

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "gameplay/ai/ai.h"
+#include "gameplay/ai/ai_manager.h"
 #include "gameplay/fury/boost_controller.h"
 #include "gameplay/fury/fury_manager.h"
 #include "gameplay/modes/color_mode_manager.h"
@@ -60,6 +62,7 @@ float BallSnake::BaseVerticalSpeed() const {
 
 float BallSnake::BaseVerticalSpeedWithModifiers() const {
     float speed = BaseVerticalSpeed();
+    if (ai && !player) speed *= AIManager::Instance()->aiSpeedScale;
     if (InFury()) speed *= FuryManager::Instance()->FurySpeedMultiplicator();
     if (boostController && boostController->BoostInProgress()) speed = boostController->ApplyBoost(speed);
     return Bounded(speed);

@@ -39,17 +39,28 @@ class KeepTextInView : public Component {
     Ref<WorldText> text;
 };
 
+// Found with the careful bot, which meets a rival about every four seconds.
 void TuneRivals(AIManager& rivals) {
     rivals.maxAICount = maxRivals;
+    // The next spawn point waits for the last to leave the view, so each is placed early and lives briefly.
     rivals.spawnSnakeAIProbabilities = 1;
-    rivals.otherAISnakeMinDistanceFromPlayerBeforeNextSpawn = 100;
-    rivals.spawnTopOffset = 4;
-    rivals.aiSpawnPointTriggerOffsetFromTopY = 1;
-    rivals.aikillY_OffsetFromBottomScreen = 1.9f;
-    rivals.aiMinBallCount = 4;
-    rivals.aiMaxBallCount = 7;
+    rivals.otherAISnakeMinDistanceFromPlayerBeforeNextSpawn = infinity;
+    rivals.spawnTopOffset = 3;
+    rivals.aiSpawnPointTriggerOffsetFromTopY = 0.7f;
+    // A rival from behind stays in the race only if the player is held up as it enters.
+    rivals.aikillY_OffsetFromBottomScreen = 1.85f;
+
+    // Those ahead can be caught within the view; those behind are a little faster than the player.
+    rivals.aiSpeedScale = 0.7f;
+    rivals.aiBetterScoreOffsetMin = 250;
+    rivals.aiBetterScoreOffsetMax = 400;
+    // Quick enough to make a gap one line ahead, with a slight overshoot.
     rivals.simulatedFinger_SpringStiffness = 25;
     rivals.simulatedFinger_SpringFriction = 7;
+
+    // Bites keep snakes short here, so fury has to be cheap.
+    rivals.versusStartFuryValue = 5;
+    rivals.furyDurationWhenKillOtherSnake = 4;
 }
 
 std::string BotNames() {
@@ -60,7 +71,8 @@ std::string BotNames() {
 }
 
 WorldText& AddTagLine(SceneObject& tag, float y, Color color) {
-    WorldText& text = AddText(tag, {0, y}, tagSize, color, order::label);
+    // Under the pieces, or it would hide the number of the block that its snake is hitting.
+    WorldText& text = AddText(tag, {0, y}, tagSize, color, order::piece - 1);
     text.box = {3.4f, 1.5f * tagSize};
     text.style.minSize = tagSize;
     text.Object().Add<KeepTextInView>();

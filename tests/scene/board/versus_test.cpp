@@ -1,0 +1,99 @@
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/storage/resources.h"
+#include "gameplay/ai/ai.h"
+#include "gameplay/ai/ai_manager.h"
+#include "gameplay/board/spawner.h"
+#include "gameplay/snake/ball_snake.h"
+#include "gameplay/versus/score_manager_coilrun.h"
+#include "playtest/bot.h"
+#include "playtest/endless_run.h"
+
+namespace coilrun {
+namespace {
+
+constexpr int seeds = 81;
+constexpr double longestRun = 80;
+
+double Quantile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
+}
+
+/// Follows the rivals from frame to frame. Its figures are in seconds.
+class Spectator {
+public:
+    /// Between one rival coming into view and the next.
+    std::vector<double> waits;
+    /// The longest that a rival neither climbed nor hit anything.
+    double longestStall = 0;
+
+    void BeginRun() {
+        rivals.clear();
+        lastEntry = 0;
+    }
+
+    void Watch(double now) {
+        std::erase_if(rivals, [](const auto& rival) { return !rival.first->snake->MainBall(); });
+        for (const AI* ai : AIManager::Instance()->AIs()) {
+            if (ai->snake->MainBall()) Follow(*ai->snake, rivals[ai], now);
+        }
+    }
+
+private:
+    struct Rival {
+        float height = 0;
+        int balls = 0;
+        double lastProgress = 0;
+        bool seen = false;
+    };
+
+    void Follow(const BallSnake& snake, Rival& rival, double now) {
+        const float height = snake.TopY();
+        if (std::abs(height - rival.height) > 0.5f || snake.BallCount() != rival.balls)
+            rival = {height, snake.BallCount(), now, rival.seen};
+        longestStall = std::max(longestStall, now - rival.lastProgress);
+
+        const bool inView = height > Spawner::Instance()->Bottom() && height < Spawner::Instance()->Top();
+        if (inView && !std::exchange(rival.seen, true)) waits.push_back(now - std::exchange(lastEntry, now));
+    }
+
+    std::map<const AI*, Rival> rivals;
+    double lastEntry = 0;
+};
+
+TEST(VersusFeelTest, RivalsKeepComingAndMovingAndACarefulPlayerClimbs) {
+    Player player;
+    Spectator spectator;
+    std::vector<double> placesGained;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        StartRun(player, seed, "Mode.Versus");
+        spectator.BeginRun();
+        Bot bot(player, Bot::Style::Careful);
+        for (double now = 0; now < longestRun && bot.Step(); now += Player::frameSeconds) spectator.Watch(now);
+        placesGained.push_back(100 - ScoreManager_Coilrun::Instance_Coilrun()->Placement());
+        ASSERT_EQ(player.host.errors, std::vector<std::string>()) << "seed " << seed;
+    }
+    EXPECT_GE(Quantile(placesGained, 0.5), 10);
+    EXPECT_LT(Quantile(spectator.waits, 0.5), 5);
+    EXPECT_LT(Quantile(spectator.waits, 0.9), 9);
+    EXPECT_LT(spectator.longestStall, 3);
+}
+
+TEST(BotNamesTest, TheyAreTwoHundredDifferentNamesShortEnoughForATag) {
+    Player player;
+    player.Launch();
+    std::istringstream file(Resources::Read("names/bots.txt").value());
+    std::set<std::string> names;
+    for (std::string name; std::getline(file, name); names.insert(name))
+        EXPECT_TRUE(!name.empty() && name.size() <= 14) << name;
+    EXPECT_EQ(names.size(), 200u);
+}
+
+}  // namespace
+}  // namespace coilrun

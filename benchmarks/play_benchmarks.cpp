@@ -30,8 +30,8 @@ class Run {
 public:
     explicit Run(std::string_view modeTab = "Mode.Endless") {
         player.host.wantsPicture = true;
-        player.Store(std::string(ScoreManager::bestScore_saveKey), std::numeric_limits<int>::max());
         StartRun(player, 1, modeTab);
+        ScoreManager::Instance()->saveBestScore = false;
         bot.emplace(player, Bot::Style::Careful);
     }
 

@@ -3,12 +3,27 @@
 #include "gameplay/fury/fury_manager.h"
 #include "gameplay/snake/ball_movement_manager.h"
 #include "gameplay/variants/tuning_tests.h"
+#include "kits/abtest/ab_tests.h"
+#include "kits/skin/skin_items.h"
 #include "kits/skin/skin_selector.h"
 #include "progression/shops/unlock_all_skins.h"
 #include "scene/stage.h"
 
 namespace coilrun {
 namespace {
+
+/// The normal rules set the start speed at every change of skins, so they have to learn a variant's.
+class CopySpeedToNormalRules : public ABTestBase {
+    void OnTestStart() override {
+        const Skin& rules = *SkinManager::Instance()->GetSkin(SkinManager::rulesLayer);
+        item = rules.GetSkinItem<SkinItem_Float>("InitialSpeed");
+        Copy();
+    }
+    void OnTestEnd() override { Copy(); }
+    void Copy() { item->value = BallMovementManager::Instance()->GetInitialSpeed(); }
+
+    Ref<SkinItem_Float> item;
+};
 
 template <class Test>
 Test& AddVariant(SceneObject& variants, std::string cohortName) {
@@ -23,7 +38,9 @@ void BuildTestVariants(const Stage& stage, SkinSelectorsSpawner& blockShop) {
     SceneObject& variants = stage.System("Test variants");
     auto* movement = stage.systems.GetInChildren<BallMovementManager>(true);
     AddVariant<ABTest_AccelerationUp>(variants, "AccelerationUp").ballMovementManager = movement;
-    AddVariant<ABTest_InitialSpeedUp>(variants, "InitialSpeedUp").ballMovementManager = movement;
+    auto& speedUp = variants.Add<ABTest_InitialSpeedUp>();
+    speedUp.ballMovementManager = movement;
+    AddVariant<ABTestUnion>(variants, "InitialSpeedUp").abTests = {speedUp, variants.Add<CopySpeedToNormalRules>()};
     AddVariant<ABTest_SnakeControlSpeed>(variants, "SnakeControlSpeed").ballMovementManager = movement;
 
     auto* fury = stage.systems.GetInChildren<FuryManager>(true);

@@ -64,7 +64,7 @@ std::optional<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float distan
     const Vec2 end = origin + glm::normalize(direction) * length;
     if (!(length > 0 && glm::distance(origin, end) > 0)) return std::nullopt;
     NearestOnLayers nearest(layers, length);
-    scene.Service<Simulation>().World().RayCast(&nearest, ToBox2D(origin), ToBox2D(end));
+    scene.Service<Simulation>().World(layers).RayCast(&nearest, ToBox2D(origin), ToBox2D(end));
     return nearest.hit;
 }
 

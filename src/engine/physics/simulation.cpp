@@ -1,6 +1,7 @@
 #include "engine/physics/simulation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
 constexpr std::size_t usualMeetings = 64;
+constexpr std::size_t usualMovers = 16;
 /// Box2D shortens any longer step by itself, but overflows on the way when the speed is absurd.
 constexpr float topSpeed = b2_maxTranslation / Time::fixedDelta;
 
@@ -30,6 +32,7 @@ Simulation::Simulation() {
     world.SetContactListener(this);
     world.SetContactFilter(this);
     meetings.reserve(usualMeetings);
+    movers.reserve(usualMovers);
 }
 
 void Simulation::Add(Collider& collider) {
@@ -52,22 +55,34 @@ void Simulation::SetLayersCollide(Symbol a, Symbol b, bool collide) {
     }
 }
 
-const b2World& Simulation::World() {
-    for (Mirror& mirror : mirrors) Match(mirror);
+const b2World& Simulation::World(std::span<const Symbol> triggerLayers) {
+    for (Mirror& mirror : mirrors) {
+        Match(mirror);
+        if (!mirror.collider->trigger || std::ranges::count(triggerLayers, mirror.layer) > 0) CatchUp(mirror);
+    }
     return world;
 }
 
 bool Simulation::Contains(const Collider& collider, Vec2 point) {
     Mirror& mirror = mirrors[collider.slot];
     Match(mirror);
+    CatchUp(mirror);
     const b2Fixture* fixture = mirror.body->GetFixtureList();
     return fixture && fixture->TestPoint(ToBox2D(point));
 }
 
 void Simulation::Step() {
+    movers.clear();
     for (Mirror& mirror : mirrors) {
         Match(mirror);
-        if (mirror.mover) mirror.body->SetLinearVelocity(Tamed(mirror.mover->velocity));
+        if (!mirror.mover) continue;
+        CatchUp(mirror);
+        mirror.body->SetLinearVelocity(Tamed(mirror.mover->velocity));
+        movers.push_back({mirror.body->GetPosition(), mirror.reach});
+    }
+    // Moving a fixed body is dear, and a trigger that nothing is near tells nothing wherever it is.
+    for (Mirror& mirror : mirrors) {
+        if (mirror.displaced && (!mirror.collider->trigger || NearAMover(mirror))) CatchUp(mirror);
     }
     world.Step(Time::fixedDelta, velocityIterations, positionIterations);
     for (Mirror& mirror : mirrors) {
@@ -84,8 +99,25 @@ void Simulation::Match(Mirror& mirror) {
     if (!mirror.body || mirror.collider->reshaped || resized || object.Layer() != mirror.layer) {
         Rebuild(mirror);
     } else if (moved) {
-        mirror.body->SetTransform(ToBox2D(object.Position()), AngleOf(object));
+        mirror.displaced = true;
     }
+}
+
+void Simulation::CatchUp(Mirror& mirror) {
+    if (!std::exchange(mirror.displaced, false)) return;
+    const SceneObject& object = mirror.collider->Object();
+    mirror.body->SetTransform(ToBox2D(object.Position()), AngleOf(object));
+}
+
+bool Simulation::NearAMover(const Mirror& mirror) const {
+    const b2Vec2 stale = mirror.body->GetPosition();
+    const b2Vec2 fresh = ToBox2D(Vec2(mirror.placement[3]));
+    return std::ranges::any_of(movers, [&](const Mover& mover) {
+        const float reach = mirror.reach + mover.reach + b2_linearSlop;
+        const float nearest =
+            std::min(b2DistanceSquared(stale, mover.centre), b2DistanceSquared(fresh, mover.centre));
+        return nearest <= reach * reach;
+    });
 }
 
 void Simulation::Rebuild(Mirror& mirror) {
@@ -95,6 +127,8 @@ void Simulation::Rebuild(Mirror& mirror) {
     mirror.scale = object.WorldScale();
     mirror.layer = object.Layer();
     mirror.collider->reshaped = false;
+    mirror.displaced = false;
+    mirror.reach = infinity;
 
     b2BodyDef body;
     body.type = mirror.mover ? b2_dynamicBody : b2_staticBody;
@@ -107,7 +141,7 @@ void Simulation::Rebuild(Mirror& mirror) {
     AddFixtures(mirror);
 }
 
-void Simulation::AddFixtures(const Mirror& mirror) {
+void Simulation::AddFixtures(Mirror& mirror) {
     const auto add = [&mirror](const b2Shape& shape) {
         b2FixtureDef fixture;
         fixture.shape = &shape;
@@ -123,6 +157,7 @@ void Simulation::AddFixtures(const Mirror& mirror) {
     if (const auto* circle = std::get_if<Collider::Circle>(&outline)) {
         b2CircleShape shape;
         shape.m_radius = circle->radius * std::max(stretch.x, stretch.y);
+        mirror.reach = shape.m_radius;
         if (shape.m_radius > 0) add(shape);
     } else if (const auto* box = std::get_if<Collider::Box>(&outline)) {
         const Vec2 half = box->size * stretch / 2.0f;

@@ -3,6 +3,7 @@
 // Private to engine/physics: the one header that includes Box2D.
 
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -33,8 +34,8 @@ public:
     void Remove(Collider& collider);
     void SetLayersCollide(Symbol a, Symbol b, bool collide);
 
-    /// The world, brought up to date with the scene.
-    const b2World& World();
+    /// The world, with its solids and the triggers of those layers brought up to date with the scene.
+    const b2World& World(std::span<const Symbol> triggerLayers = {});
     bool Contains(const Collider& collider, Vec2 point);
     void Step();
 
@@ -47,6 +48,15 @@ private:
         Mat4 placement{0};
         Vec2 scale{0};
         Symbol layer;
+        /// The object has moved, and the body has not followed yet.
+        bool displaced = false;
+        /// The radius of a circle. Other shapes count as reaching everywhere.
+        float reach = infinity;
+    };
+
+    struct Mover {
+        b2Vec2 centre;
+        float reach = 0;
     };
 
     struct Party {
@@ -69,8 +79,11 @@ private:
     };
 
     void Match(Mirror& mirror);
+    static void CatchUp(Mirror& mirror);
+    /// Whether a moving body touches it, where its body is or where its object is.
+    bool NearAMover(const Mirror& mirror) const;
     void Rebuild(Mirror& mirror);
-    static void AddFixtures(const Mirror& mirror);
+    static void AddFixtures(Mirror& mirror);
     static void TakeMotion(Mirror& mirror);
     Meeting& Note(b2Contact& contact);
     void Deliver();
@@ -82,6 +95,7 @@ private:
 
     b2World world{{0, 0}};
     std::vector<Mirror> mirrors;
+    std::vector<Mover> movers;
     std::vector<Meeting> meetings;
     /// Holds each pair both ways round.
     std::vector<std::pair<Symbol, Symbol>> layersApart;

@@ -99,6 +99,26 @@ TEST_F(PhysicsTest, ATriggerIsEnteredOnceAndLayersKeptApartNeverMeet) {
     EXPECT_NEAR(mover.Object().Position().y, 6, 1e-3f);
 }
 
+TEST_F(PhysicsTest, AMovedTriggerIsMetAndHitWhereItIsAndNotWhereItWas) {
+    auto& trigger = Make<CircleCollider>(0.25f);
+    trigger.SetTrigger(true);
+    trigger.Object().SetLayer("Item");
+    int entries = 0;
+    trigger.onTriggerEnter.Subscribe(this, [&] { ++entries; });
+    Mover({-2, 0}, {6, 0});
+    RunFrames();
+    trigger.Object().SetPosition({3, 0, 0});
+    RunFor(0.5f);
+    EXPECT_EQ(entries, 0);
+    RunFor(0.5f);
+    EXPECT_EQ(entries, 1);
+
+    RunFor(0.5f);
+    trigger.Object().SetPosition({0, 9, 0});
+    RunFrames();
+    EXPECT_TRUE(physics.Raycast({0, 0}, {0, 1}, 10, std::array{Symbol("Item")}));
+}
+
 TEST_F(PhysicsTest, QueriesSeeTheSceneAsItIsNow) {
     Box({0, 2}, {1, 1}, "Other");
     Box({0, 9}, {1, 1});

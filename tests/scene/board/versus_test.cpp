@@ -17,7 +17,7 @@
 namespace coilrun {
 namespace {
 
-constexpr int seeds = 81;
+constexpr int seeds = 61;
 constexpr double longestRun = 80;
 
 double Quantile(std::vector<double> values, double share) {

@@ -40,7 +40,8 @@ void BuildTestVariants(const Stage& stage, SkinSelectorsSpawner& blockShop) {
     AddVariant<ABTest_AccelerationUp>(variants, "AccelerationUp").ballMovementManager = movement;
     auto& speedUp = variants.Add<ABTest_InitialSpeedUp>();
     speedUp.ballMovementManager = movement;
-    AddVariant<ABTestUnion>(variants, "InitialSpeedUp").abTests = {speedUp, variants.Add<CopySpeedToNormalRules>()};
+    AddVariant<ABTestUnion>(variants, "InitialSpeedUp").abTests = {speedUp,
+                                                                   variants.Add<CopySpeedToNormalRules>()};
     AddVariant<ABTest_SnakeControlSpeed>(variants, "SnakeControlSpeed").ballMovementManager = movement;
 
     auto* fury = stage.systems.GetInChildren<FuryManager>(true);

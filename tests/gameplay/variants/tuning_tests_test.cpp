@@ -17,8 +17,9 @@ protected:
 
     auto Tuning() const {
         return std::tuple(movement.verticalSpeedAccelerationStepValue, movement.verticalSpeed,
-                          movement.verticalSpeedAccelerationStepCount, movement.horizontalCentimeterToWorldUnit,
-                          FuryManager::FuryAvailable(), fury.useVibrationWhenInFury);
+                          movement.verticalSpeedAccelerationStepCount,
+                          movement.horizontalCentimeterToWorldUnit, FuryManager::FuryAvailable(),
+                          fury.useVibrationWhenInFury);
     }
 
     ABTestUnion& all = Make<ABTestUnion>();

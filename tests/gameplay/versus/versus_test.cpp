@@ -17,8 +17,8 @@ protected:
 };
 
 TEST(PlacementDisplayTest, RanksAreEnglishOrdinals) {
-    for (const char* text : {"1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "22nd", "23rd", "100th",
-                             "111th", "0th", "-2147483648th"})
+    for (const char* text : {"1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "22nd", "23rd",
+                             "100th", "111th", "0th", "-2147483648th"})
         EXPECT_EQ(PlacementManager::GetPlacementDisplay(std::stoi(text)), text);
 }
 

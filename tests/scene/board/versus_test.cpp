@@ -75,7 +75,8 @@ TEST(VersusFeelTest, RivalsKeepComingAndMovingAndACarefulPlayerClimbs) {
         StartRun(player, seed, "Mode.Versus");
         spectator.BeginRun();
         Bot bot(player, Bot::Style::Careful);
-        for (double now = 0; now < longestRun && bot.Step(); now += Player::frameSeconds) spectator.Watch(now);
+        for (double now = 0; now < longestRun && bot.Step(); now += Player::frameSeconds)
+            spectator.Watch(now);
         placesGained.push_back(100 - ScoreManager_Coilrun::Instance_Coilrun()->Placement());
         ASSERT_EQ(player.host.errors, std::vector<std::string>()) << "seed " << seed;
     }

@@ -22,6 +22,7 @@ void ChallengeManager::UpdateChallengeCompletedCount() {
 }
 
 void ChallengeManager::StartChallenge(SkinSelector& challengeSkinSelector) {
+    awayFromNormalGame = noChallengeSelector != &challengeSkinSelector;
     EndChallenge();
     ShopManager::Instance()->CloseShop(shopName);
     challengeSkinSelector.SelectSkin();

@@ -33,6 +33,8 @@ public:
 
     /// True from the start of a chosen challenge until it is won, lost or left.
     static bool CustomChallengeInProgress() { return ChallengeStatus::CustomChallengeInProgress(); }
+    /// True from the start of a chosen challenge until the player goes back to the normal game.
+    bool AwayFromNormalGame() const { return awayFromNormalGame; }
     int ChallengeCompletedCount() const { return challengeCompletedCount; }
     void UpdateChallengeCompletedCount();
 
@@ -58,6 +60,7 @@ private:
     void OnGameOverConfirmed();
 
     int challengeCompletedCount = 0;
+    bool awayFromNormalGame = false;
 };
 
 }  // namespace coilrun

@@ -44,7 +44,6 @@ void BuildChallenges(const Stage& stage) {
     for (Skin* challenge : skins.skins) ExplainRules(*challenge);
     const ChallengeList list = BuildChallengeList(stage, skins);
     const ChallengeCover cover = BuildChallengeCover(stage, *list.popUp.popUpTitle);
-    BuildChallengeHud(stage);
     Activator& results = BuildChallengeResults(stage);
     const Widget open = MenuRowButton(stage, "Menu.Challenges", "Challenges");
 
@@ -70,6 +69,9 @@ void BuildChallenges(const Stage& stage) {
     list.page.back.Add<LeaveChallengesButton>();
     cover.back.Add<LeaveChallengesButton>();
     cover.back.Add<OpenShopButton>().shopName = shop.shopName;
+
+    // After the manager: a goal must have begun before its progress is shown.
+    BuildChallengeHud(stage);
 }
 
 }  // namespace coilrun

@@ -11,6 +11,9 @@ public:
     WorldText() { style.size = 0.5f; }
 
     Color color;
+    /// Above 0, a rim of that width keeps the text readable on any ground.
+    float outlineWidth = 0;
+    Color outlineColor = colors::black;
     /// What the text is aligned, wrapped and fitted in, centred on the object.
     Vec2 box{0};
 
@@ -20,9 +23,7 @@ public:
     bool MayShowIn(const Rect& view) const override {
         return Touches(Rect::Around({0, 0}, box + 2.0f * TextSize()), view);
     }
-    void Paint(Painter& painter, const Affine& toScreen) override {
-        PaintText(painter, Rect::Around({0, 0}, box), toScreen, color * Surface().color);
-    }
+    void Paint(Painter& painter, const Affine& toScreen) override;
 };
 
 }  // namespace coilrun

@@ -40,7 +40,7 @@ void AISpawnPoint::SpawnAI(bool bottom) {
 
     AI& ai = AIFactory::Instance()->CreateAI();
     ai.Object().SetPosition(Object().Position());
-    ai.snake->startBallCount = tuning.ComputeStartBallCount(player->BallCount());
+    ai.snake->SetStartBallCount(tuning.ComputeStartBallCount(player->BallCount()));
     // The snake behind is the faster one and the snake ahead the slower, so both meet the player.
     ai.snake->SetSnakeScore(tuning.ComputeSnakeScore(player->SnakeScore(), bottom));
     placements.NotifySpawnAI(!bottom);

@@ -12,14 +12,14 @@ int EasierLogic::BlockValueRange::Share(float factor, int snakeLength) const {
 
 bool EasierLogic::WantsBars(LineType type) const {
     const bool lastBeforeBarrage = type != LineType::BARRAGE && BlockLineBeforeNextBarrage() == 0;
-    return BaseSpawnerLogic::WantsBars(type) && !(lastBeforeBarrage && config.Value().noBarsBeforeBarrage);
+    return BaseSpawnerLogic::WantsBars(type) && !(lastBeforeBarrage && NoBarsBeforeBarrage());
 }
 
 void EasierLogic::CreateBarrage(bool easyBarrage) {
     ColumnSet pool = AllColumns();
-    const ColumnSet easy = TakeColumns(pool, config.Value().amountOfEasyBlocksInBarrage);
-    const ColumnSet medium = TakeColumns(pool, config.Value().amountOfMediumBlocksInBarrage);
-    const ColumnSet impossible = TakeColumns(pool, config.Value().amountOfImpossibleBlocksInBarrage);
+    const ColumnSet easy = TakeColumns(pool, EasyBlockAmount());
+    const ColumnSet medium = TakeColumns(pool, MediumBlockAmount());
+    const ColumnSet impossible = TakeColumns(pool, ImpossibleBlockAmount());
 
     const int length = Spawner::GetLengthOfShortestSnake();
     const auto boundsOf = [&](int column) -> BlockValueBounds {

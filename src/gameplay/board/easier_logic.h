@@ -25,6 +25,11 @@ public:
     BlockValueRange easyBlocksRange{.minValue = 1, .maxValue = 10, .minFactor = 0, .maxFactor = 0.1f};
     BlockValueRange mediumBlocksRange{.minValue = 5, .maxValue = 25, .minFactor = 0.5f, .maxFactor = 0.75f};
 
+    int EasyBlockAmount() const { return config.Value().amountOfEasyBlocksInBarrage; }
+    int MediumBlockAmount() const { return config.Value().amountOfMediumBlocksInBarrage; }
+    int ImpossibleBlockAmount() const { return config.Value().amountOfImpossibleBlocksInBarrage; }
+    bool NoBarsBeforeBarrage() const { return config.Value().noBarsBeforeBarrage; }
+
 private:
     bool WantsBars(LineType type) const override;
     void CreateBarrage(bool easyBarrage) override;

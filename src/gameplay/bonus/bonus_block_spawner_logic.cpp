@@ -17,7 +17,7 @@ void BonusBlockSpawnerLogic::Start() {
 void BonusBlockSpawnerLogic::SetUp() {
     BaseSpawnerLogic::SetUp();
     // The opening lines, whose only blocks are an easy barrage, do not count.
-    lineBeforeBonusBlock = SaturatingAdd(Config().spawnLinePeriod, Config().spawnLineStartDelay);
+    lineBeforeBonusBlock = SaturatingAdd(SpawnLinePeriod(), SpawnStartDelay());
 }
 
 const TKRC_BonusBlock& BonusBlockSpawnerLogic::Config() {
@@ -25,7 +25,7 @@ const TKRC_BonusBlock& BonusBlockSpawnerLogic::Config() {
 }
 
 bool BonusBlockSpawnerLogic::HeldBackByFury() {
-    return !Config().allowBonusInFury && FuryManager::FuryInProgress();
+    return !AllowBonusInFury() && FuryManager::FuryInProgress();
 }
 
 void BonusBlockSpawnerLogic::OnSpawnerCurrentLineUpdate() {
@@ -34,8 +34,7 @@ void BonusBlockSpawnerLogic::OnSpawnerCurrentLineUpdate() {
 }
 
 void BonusBlockSpawnerLogic::ResetLineCount() {
-    lineBeforeBonusBlock =
-        SaturatingAdd(Config().spawnLinePeriod, Random::Play().Range(0, Config().spawnLineDelta));
+    lineBeforeBonusBlock = SaturatingAdd(SpawnLinePeriod(), Random::Play().Range(0, SpawnLineDelta()));
 }
 
 void BonusBlockSpawnerLogic::PlaceBarrageBlock(int column, float factor, bool easyBarrage) {
@@ -54,7 +53,7 @@ void BonusBlockSpawnerLogic::SpawnBlock(int x, int y, float factor) {
     }
     if (ShouldSpawnBonusBlock()) {
         SpawnBonusBlock(x, y, value);
-    } else if (Config().allowFuryBlocks) {
+    } else if (AllowFuryBlock()) {
         GetSpawner().SpawnBlockOrFuryBlock(x, y, value);
     } else {
         GetSpawner().SpawnBlock(x, y, value);

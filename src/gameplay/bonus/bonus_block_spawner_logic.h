@@ -1,15 +1,20 @@
 #pragma once
 
 #include "gameplay/board/spawner_logic.h"
+#include "kits/remote/records.h"
 
 namespace coilrun {
-
-struct TKRC_BonusBlock;
 
 /// The usual rhythm, in which the first block after every so many lines is a bonus block.
 class BonusBlockSpawnerLogic : public BaseSpawnerLogic {
 public:
     void SetUp() override;
+
+    static bool AllowFuryBlock() { return Config().allowFuryBlocks; }
+    static bool AllowBonusInFury() { return Config().allowBonusInFury; }
+    static int SpawnLinePeriod() { return Config().spawnLinePeriod; }
+    static int SpawnLineDelta() { return Config().spawnLineDelta; }
+    static int SpawnStartDelay() { return Config().spawnLineStartDelay; }
 
     int LineBeforeBonusBlock() const { return lineBeforeBonusBlock; }
     bool ShouldSpawnBonusBlock() const { return lineBeforeBonusBlock <= 0 && !HeldBackByFury(); }

@@ -20,6 +20,11 @@ void DistanceMileStone::OnAwake() {
     trigger->onTriggerEnter.Subscribe(this, &DistanceMileStone::OnTriggerEnter);
 }
 
+void DistanceMileStone::OnGameOverCancelled() {
+    // The revived snake may still have it ahead, and must see what speeds it up.
+    Show(trigger->Enabled());
+}
+
 void DistanceMileStone::PutAway() {
     Show(false);
     // Left armed where the last run put it, it would break into a later run of any mode.

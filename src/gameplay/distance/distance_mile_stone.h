@@ -23,6 +23,7 @@ private:
     void OnAwake() override;
     void OnGameStart() override { PutAway(); }
     void OnGameOver() override { Show(false); }
+    void OnGameOverCancelled() override;
 
     void PutAway();
     void OnTriggerEnter(Collider& other);

@@ -29,10 +29,10 @@ bool FuryManager::FuryInProgress() {
 int FuryManager::StartFuryValue() const {
     const int start = VersusModeManager::ModeEnabled()
                           ? TruncateToInt(AIManager::Instance()->versusStartFuryValue)
-                          : remote.Value().minBlockValue;
-    const int value = SaturateToInt(start + std::int64_t{furyCount} * remote.Value().blockValueIncreaseStep -
+                          : MinBlockValue();
+    const int value = SaturateToInt(start + std::int64_t{furyCount} * BlockValueValueIncreaseStep() -
                                     blockValueReductionBonus);
-    return std::max(1, std::min(value, remote.Value().maxBlockValue));
+    return std::max(1, std::min(value, MaxBlockValue()));
 }
 
 void FuryManager::NotifyFuryLaunch() {

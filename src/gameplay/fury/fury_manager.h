@@ -42,6 +42,9 @@ public:
     /// The length of a fury that a fury block or the roulette starts.
     float FuryDuration() const { return remote.Value().duration + furyDurationBonus; }
     float FurySpeedMultiplicator() const { return remote.Value().speedMultiplier; }
+    int MinBlockValue() const { return remote.Value().minBlockValue; }
+    int MaxBlockValue() const { return remote.Value().maxBlockValue; }
+    int BlockValueValueIncreaseStep() const { return remote.Value().blockValueIncreaseStep; }
     /// The value of the next fury block.
     int StartFuryValue() const;
 

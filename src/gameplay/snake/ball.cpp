@@ -76,7 +76,7 @@ void Ball::OverrideColor(Color color) {
     ballImage->color = color;
 }
 
-void Ball::ResetColor() {
+void Ball::UpdateColor() {
     const BallColorManager* looks = BallColorManager::Instance();
     const bool rainbow = FuryManager::FuryAvailable() && snake && snake->InFury();
     if (looks && !rainbow) ballImage->color = looks->GetBallColor(value, SnakeLength(), SkinOverride());
@@ -102,7 +102,7 @@ void Ball::OnDestroy_Pool() {
 
 void Ball::OnValueChange() {
     const BallColorManager& looks = *BallColorManager::Instance();
-    ResetColor();
+    UpdateColor();
     ballImage->sprite = looks.GetBallSprite(place, SnakeLength(), SkinOverride());
     ballImage->Object().SetLocalScale(looks.GetBallScale(place, SnakeLength(), SkinOverride()));
 }

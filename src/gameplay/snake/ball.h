@@ -49,13 +49,14 @@ public:
     void Cut();
 
     void OverrideColor(Color color);
-    void ResetColor();
+    void ResetColor() { UpdateColor(); }
 
 private:
     void Wake() override;
     void OnEnable() override;
     void OnDestroy_Pool() override;
     void OnValueChange();
+    void UpdateColor();
     int SnakeLength() const;
     SkinUserBase* SkinOverride() const;
 

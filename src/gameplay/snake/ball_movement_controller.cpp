@@ -100,14 +100,15 @@ float Ball_MovementController::Steer() {
     // Travel that a wall or the board's edge took away moves the anchor, so the head never springs back.
     input->SetRectification(lastCommand_Rectification + (x - lastCommand_NextHorizontal));
     const float wanted = input->HorizontalTarget();
-    const float target = std::clamp(wanted, -tuning.horizontalAmplitudeMax, tuning.horizontalAmplitudeMax);
+    const float target =
+        std::clamp(wanted, -tuning.HorizontalAmplitudeMax(), tuning.HorizontalAmplitudeMax());
     lastCommand_Rectification = target - wanted;
 
     lastCommand_NextHorizontal =
-        SmoothDamp(x, target, currentHorizontalSmoothVelocity, tuning.horizontalSmoothTime, Time::Delta());
+        SmoothDamp(x, target, currentHorizontalSmoothVelocity, tuning.HorizontalSmoothTime(), Time::Delta());
     const float speed = (lastCommand_NextHorizontal - x) / Time::Delta();
     return tuning.limitHorizontalSpeed
-               ? std::clamp(speed, -tuning.horizontalSpeedMax, tuning.horizontalSpeedMax)
+               ? std::clamp(speed, -tuning.HorizontalSpeedMax(), tuning.HorizontalSpeedMax())
                : speed;
 }
 
@@ -117,8 +118,8 @@ float Ball_MovementController::Climb(float sideways) {
     const float target = ball->Snake()->VerticalSpeed() * (1 - tuning.verticalToHorizontalWeight * effort);
     // A corner turns a fast swipe into a throw up or down the board, which must not outlast the touch.
     const float current = std::max(0.0f, std::min(physicsBody->velocity.y, currentVerticalVelocity));
-    currentVerticalVelocity =
-        SmoothDamp(current, target, currentVerticalSmoothVelocity, tuning.verticalSmoothTime, Time::Delta());
+    currentVerticalVelocity = SmoothDamp(current, target, currentVerticalSmoothVelocity,
+                                         tuning.VerticalSmoothTime(), Time::Delta());
     return currentVerticalVelocity;
 }
 

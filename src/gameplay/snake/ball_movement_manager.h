@@ -47,6 +47,14 @@ public:
     /// The share of its radius at which a body ball can be bitten in the versus mode.
     float bodyRadiusScale = 0.5f;
 
+    bool Invincible() const { return invincible; }
+    void SetInvincible(bool value) { invincible = value; }
+    float VerticalSmoothTime() const { return verticalSmoothTime; }
+    float HorizontalCentimeterToWorldUnit() const { return horizontalCentimeterToWorldUnit; }
+    float HorizontalSpeedMax() const { return horizontalSpeedMax; }
+    float HorizontalSmoothTime() const { return horizontalSmoothTime; }
+    float HorizontalAmplitudeMax() const { return horizontalAmplitudeMax; }
+
     float GetInitialSpeed() const { return verticalSpeed; }
     void SetInitialSpeed(float speed) { verticalSpeed = speed; }
     void SetMaxSpeed(float speed) { verticalSpeedMax = speed; }

@@ -81,7 +81,7 @@ void BallSnake::LaunchSnake(Vec3 position, bool /*revive*/) {
     if (ColorModeManager::ModeEnabled()) {
         CreateColorSequence();
     } else {
-        CreateBalls(std::max(startBallCount, 1));
+        CreateBalls(std::max(StartBallCount(), 1));
     }
     StartAt(position);
 }

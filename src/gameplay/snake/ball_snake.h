@@ -74,6 +74,8 @@ public:
 
     // Life
 
+    int StartBallCount() const { return startBallCount; }
+    void SetStartBallCount(int value) { startBallCount = value; }
     void Initialize();
     void Terminate();
     /// Starts afresh there, with the start balls.

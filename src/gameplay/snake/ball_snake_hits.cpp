@@ -23,7 +23,7 @@ bool BallSnake::InFury() const {
 }
 
 bool BallSnake::Invincible() const {
-    return invincible || InFury() || BallMovementManager::Instance()->invincible;
+    return invincible || InFury() || BallMovementManager::Instance()->Invincible();
 }
 
 Block* BallSnake::CurrentHitBlock() const {

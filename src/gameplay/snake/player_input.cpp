@@ -27,8 +27,8 @@ void GameStick::Wake() {
 }
 
 float Player_Input::HorizontalTarget() const {
-    return dragStartHorizontalPosition + GameStick::Instance()->Horizontal() *
-                                             BallMovementManager::Instance()->horizontalCentimeterToWorldUnit;
+    const float unitsPerCentimeter = BallMovementManager::Instance()->HorizontalCentimeterToWorldUnit();
+    return dragStartHorizontalPosition + GameStick::Instance()->Horizontal() * unitsPerCentimeter;
 }
 
 Vec3 Player_Input::Position_Visual() const {

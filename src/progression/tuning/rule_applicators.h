@@ -77,7 +77,7 @@ public:
 
 private:
     void OnBoolChange(bool value) override {
-        if (Target(ballMovementManager)) ballMovementManager->invincible = value;
+        if (Target(ballMovementManager)) ballMovementManager->SetInvincible(value);
     }
 };
 
@@ -87,7 +87,7 @@ public:
 
 private:
     void OnIntChange(int value) override {
-        if (Target(ballSnake)) ballSnake->startBallCount = value;
+        if (Target(ballSnake)) ballSnake->SetStartBallCount(value);
     }
 };
 

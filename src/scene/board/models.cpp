@@ -194,7 +194,9 @@ BlockFx& BlockBurstModel(SceneObject& pools) {
 PointFx& PointModel(SceneObject& pools) {
     SceneObject& object = NewModel(pools, "Points");
     auto& points = object.Add<PointFx>();
-    points.valueText = AddText(object, {0, 1}, cell * 0.37f, theme::gold, order::label);
+    // Beside the spot, since the killer's own labels pass right over it.
+    points.valueText = AddFloatingText(object, {1.6f, 1.6f}, 1.04f, theme::gold);
+    points.valueText->sortingOrder = order::label + 1;
     points.movement = object.Add<PointFx_Movement>();
     object.Add<PointFx_AnimationEvent_AnimationEnd>().pointFx = points;
 

@@ -1,6 +1,30 @@
 #include "scene/board/parts.h"
 
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "scene/widgets/theme.h"
+
 namespace coilrun {
+namespace {
+
+class KeepTextInView : public Component {
+    void Wake() override {
+        text = Object().Require<WorldText>();
+        restX = Object().LocalPosition().x;
+    }
+    void LateUpdate() override {
+        const float reach = Camera::Main()->VisibleBounds().width / 2 - text->TextSize().x / 2 - 0.1f;
+        const float parentX = Object().Parent()->Position().x;
+        Object().SetLocalPosition(
+            {std::clamp(parentX + restX, -reach, reach) - parentX, Object().LocalPosition().y, 0});
+    }
+
+    Ref<WorldText> text;
+    float restX = 0;
+};
+
+}  // namespace
 
 SpriteRenderer& AddImage(SceneObject& parent, std::string name, Sprite sprite, Vec2 size, int sortingOrder) {
     auto& image = parent.AddChild(std::move(name)).Add<SpriteRenderer>();
@@ -17,6 +41,18 @@ WorldText& AddText(SceneObject& parent, Vec2 position, float size, Color color, 
     text.color = color;
     text.sortingOrder = sortingOrder;
     return text;
+}
+
+WorldText& AddFloatingText(SceneObject& parent, Vec2 position, float size, Color color) {
+    WorldText& text = AddText(parent, position, size, color, order::label);
+    text.outlineWidth = 0.06f;
+    text.outlineColor = theme::ink;
+    KeepInView(text);
+    return text;
+}
+
+void KeepInView(WorldText& text) {
+    text.Object().Add<KeepTextInView>();
 }
 
 SceneObject& NewModel(SceneObject& pools, std::string name) {

@@ -22,9 +22,14 @@ inline constexpr int label = 40;
 /// The height of the figures over snakes and items, in world units.
 inline constexpr float figureSize = 0.44f;
 
-/// These two make a child object.
+/// These three make a child object.
 SpriteRenderer& AddImage(SceneObject& parent, std::string name, Sprite sprite, Vec2 size, int sortingOrder);
 WorldText& AddText(SceneObject& parent, Vec2 position, float size, Color color, int sortingOrder);
+/// For a figure that passes over the pieces: it has a dark rim, and is kept in view.
+WorldText& AddFloatingText(SceneObject& parent, Vec2 position, float size, Color color);
+
+/// Slides the text sideways, so that it stays whole when its parent is at the edge of the view.
+void KeepInView(WorldText& text);
 
 /// An inactive object to build a pool's model on.
 SceneObject& NewModel(SceneObject& pools, std::string name);

@@ -19,11 +19,10 @@ SnakeParts BuildSnake(SceneObject& object) {
     object.Add<FuryColorController>().snake = snake;
 
     SceneObject& overhead = object.AddChild("Overhead");
-    WorldText& text = AddText(overhead, {0, 0.66f}, figureSize, theme::text, order::label);
     auto& counter = overhead.Add<BallSnake_BallCounter>();
     counter.ballSnake = snake;
-    counter.valueTextComponent = text;
-    return {snake, overhead, text};
+    counter.valueTextComponent = AddFloatingText(overhead, {0, 0.66f}, figureSize, theme::text);
+    return {snake, overhead};
 }
 
 }  // namespace coilrun

@@ -5,14 +5,11 @@
 namespace coilrun {
 
 class BallSnake;
-class WorldText;
 
 struct SnakeParts {
     BallSnake& snake;
     /// Stays on the head: labels go below this object.
     SceneObject& overhead;
-    /// The count of balls, just above the head.
-    WorldText& counter;
 };
 
 /// Makes the object a snake with its fury, boost and ball counter. The caller gives it its input.

@@ -1,8 +1,5 @@
 #include "scene/board/versus.h"
 
-#include <algorithm>
-
-#include "engine/render/camera.h"
 #include "engine/storage/resources.h"
 #include "framework/modes/mode_components.h"
 #include "gameplay/ai/ai.h"
@@ -26,18 +23,6 @@ namespace {
 
 constexpr int maxRivals = 6;
 constexpr float tagSize = 0.36f;
-
-/// Slides the text on its object sideways, so that it stays whole when its snake is at the edge of the view.
-class KeepTextInView : public Component {
-    void Wake() override { text = Object().Require<WorldText>(); }
-    void LateUpdate() override {
-        const float reach = Camera::Main()->VisibleBounds().width / 2 - text->TextSize().x / 2 - 0.1f;
-        const float headX = Object().Parent()->Position().x;
-        Object().SetLocalPosition({std::clamp(headX, -reach, reach) - headX, Object().LocalPosition().y, 0});
-    }
-
-    Ref<WorldText> text;
-};
 
 // Found with the careful bot, which meets a rival about every four seconds.
 void TuneRivals(AIManager& rivals) {
@@ -75,7 +60,7 @@ WorldText& AddTagLine(SceneObject& tag, float y, Color color) {
     WorldText& text = AddText(tag, {0, y}, tagSize, color, order::piece - 1);
     text.box = {3.4f, 1.5f * tagSize};
     text.style.minSize = tagSize;
-    text.Object().Add<KeepTextInView>();
+    KeepInView(text);
     return text;
 }
 

@@ -139,6 +139,11 @@ TEST_F(FurtherLogicsTest, AMilestoneStandsInAGapAndSpeedsUpOnlyTheRunThatPlacedI
     EXPECT_EQ(marker.text->Text(), "50m");
     EXPECT_EQ(marker.Object().Position(), spawner.GetCellPosition(2, 50));
 
+    game.GameOver();
+    EXPECT_FALSE(marker.UI->ActiveSelf());
+    game.CancelGameOver();
+    EXPECT_TRUE(marker.UI->ActiveSelf());
+
     marker.Object().SetPosition({0, 2, 0});
     RunFor(1);
     EXPECT_FLOAT_EQ(player.BaseVerticalSpeedWithModifiers(), 5.5f);

@@ -62,6 +62,8 @@ TEST_F(MovementTest, AFreezeHoldsThroughAHitAndEndsInSlowMotion) {
 
     GameActions::ControlPlayerMovement.Raise(true);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.3f);
+    // It wears off even though the head that began it is lost.
+    player.MainBall()->Hit(nullptr);
     RunFor(3);
     EXPECT_LT(Time::Scale(), 1);
     RunFor(1);

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/resources.h"
 #include "gameplay/ai/ai.h"
 #include "gameplay/ai/ai_manager.h"
 #include "gameplay/board/spawner.h"
+#include "gameplay/pieces/point_fx.h"
+#include "gameplay/snake/ball_movement_manager.h"
 #include "gameplay/snake/ball_snake.h"
 #include "gameplay/versus/score_manager_coilrun.h"
 #include "playtest/bot.h"
@@ -84,6 +88,22 @@ TEST(VersusFeelTest, RivalsKeepComingAndMovingAndACarefulPlayerClimbs) {
     EXPECT_LT(Quantile(spectator.waits, 0.5), 5);
     EXPECT_LT(Quantile(spectator.waits, 0.9), 9);
     EXPECT_LT(spectator.longestStall, 3);
+}
+
+TEST(VersusFeelTest, AKillShowsItsPointsInViewForAMoment) {
+    Player player;
+    StartRun(player, 1, "Mode.Versus");
+    BallMovementManager::Instance()->SetInvincible(true);
+    Bot bot(player, Bot::Style::Careful);
+    while (!Scene::Main().Find<PointFx>() && Game::Instance()->PlayTime() < 600) ASSERT_TRUE(bot.Step());
+    const PointFx* points = Scene::Main().Find<PointFx>();
+    ASSERT_NE(points, nullptr);
+
+    player.Wait(0.5);
+    EXPECT_EQ(points->valueText->Text(), "+5");
+    EXPECT_TRUE(Camera::Main()->VisibleBounds().Contains(points->valueText->Object().Position()));
+    player.Wait(0.4);
+    EXPECT_TRUE(points->PoolInstanceIsDestroyed());
 }
 
 TEST(BotNamesTest, TheyAreTwoHundredDifferentNamesShortEnoughForATag) {

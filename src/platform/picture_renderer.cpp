@@ -44,7 +44,6 @@ void PictureRenderer::Draw(const Picture& picture, const SDL_Rect& area) {
     SDL_RenderClear(Sdl());
 
     // The viewport is given in unscaled pixels, so the scale comes after it.
-    SDL_RenderSetScale(Sdl(), 1, 1);
     SDL_RenderSetViewport(Sdl(), &area);
     if (letterboxed) {
         SDL_SetRenderDrawColor(Sdl(), background.r, background.g, background.b, 255);
@@ -53,6 +52,10 @@ void PictureRenderer::Draw(const Picture& picture, const SDL_Rect& area) {
     const Vec2 stretch = Vec2(area.w, area.h) / Vec2(picture.size);
     SDL_RenderSetScale(Sdl(), stretch.x, stretch.y);
     DrawBatches(picture);
+
+    // SDL maps touches into whatever viewport is left set, and ours are read as shares of the whole window.
+    SDL_RenderSetScale(Sdl(), 1, 1);
+    SDL_RenderSetViewport(Sdl(), nullptr);
 }
 
 void PictureRenderer::DrawBatches(const Picture& picture) {

@@ -1,5 +1,6 @@
 #include "scene/run.h"
 
+#include "engine/core/time.h"
 #include "framework/continue/continue_manager.h"
 #include "framework/game/game_screen_button.h"
 #include "framework/menus/activator_controller_game_state.h"
@@ -16,7 +17,9 @@ namespace coilrun {
 void BuildApplication(const Stage& stage) {
     SceneObject& application = stage.System("Application");
     application.Add<SetScreenResolution>().percent = 1;
-    application.Add<SetApplicationTargetFramerate>().highEndTargetFramerate = 240;
+    // The snake moves in fixed steps, so on a faster display some frames would show it standing still.
+    application.Add<SetApplicationTargetFramerate>().highEndTargetFramerate =
+        RoundToInt(1 / Time::fixedDelta);
     application.Add<DebugLogManager>();
     application.Add<ApplicationQuitOnBackButton>();
     stage.System("Haptics").Add<HapticFeedbackManager>().debug_logEnabled = false;

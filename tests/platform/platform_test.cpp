@@ -3,6 +3,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/resources.h"
 #include "platform/offscreen.h"
+#include "platform/picture_renderer.h"
 #include "platform/sdl_input.h"
 #include "platform/svg.h"
 #include "support/engine_test.h"
@@ -24,6 +25,19 @@ TEST(SdlInputTest, ATouchArrivesOnceAndInTheGamesOwnPixels) {
     EXPECT_EQ(TranslateEvent(touch, wideAndDense).value().position, Vec2(300, 0));
     press.button.which = SDL_TOUCH_MOUSEID;
     EXPECT_FALSE(TranslateEvent(press, wideAndDense));
+}
+
+TEST(SdlInputTest, ATouchOnALetterboxedWindowLandsWhereTheFingerIs) {
+    const Offscreen display;
+    const auto window = Made(SDL_CreateWindow("", 0, 0, 160, 80, SDL_WINDOW_HIDDEN), "No window");
+    const Viewport viewport({160, 80}, {160, 80});
+    PictureRenderer renderer(*window, false);
+    renderer.Draw({.size = viewport.size}, {viewport.corner.x, 0, viewport.size.x, viewport.size.y});
+
+    SDL_Event touch{.tfinger = {.type = SDL_FINGERDOWN, .x = 0.375f, .y = 0.5f}};
+    SDL_PushEvent(&touch);
+    ASSERT_EQ(SDL_PeepEvents(&touch, 1, SDL_GETEVENT, SDL_FINGERDOWN, SDL_FINGERDOWN), 1);
+    EXPECT_EQ(TranslateEvent(touch, viewport).value().position, Vec2(10, 40));
 }
 
 TEST(SvgTest, EveryShippedPictureDrawsSomethingAndABrokenOneIsRefused) {

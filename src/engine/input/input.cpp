@@ -27,6 +27,8 @@ struct Devices {
     Vec2 mousePosition{};
     float wheel = 0;
     std::string typed;
+    bool textInput = false;
+    bool typing = false;
     bool multiTouch = true;
     std::map<std::string, NamedInput, std::less<>> named{
         {"Horizontal", {{Key::Right, Key{'d'}}, {Key::Left, Key{'a'}}}},
@@ -84,8 +86,9 @@ bool ApplyMouse(const InputEvent& event, Vec2 position) {
 /// The releases will go to another window, so nothing may stay held.
 void LoseFocus() {
     for (Touch& touch : devices->touches) touch.phase = TouchPhase::Canceled;
-    for (Switch& button : devices->mouse) button = {.wentUp = button.held};
-    for (Switch& key : devices->keys) key = {.wentUp = key.held};
+    const auto letGo = [](Switch& state) { state = {.wentUp = state.held || state.wentUp}; };
+    std::ranges::for_each(devices->mouse, letGo);
+    std::ranges::for_each(devices->keys, letGo);
     Application::SetWindowFocus(false);
 }
 
@@ -159,6 +162,15 @@ const std::string& Input::TypedText() {
     return devices->typed;
 }
 
+void Input::SetTextInput(bool on) {
+    devices->textInput = on;
+    Host::Current().SetTextInput(on);
+}
+
+bool Input::Typing() {
+    return devices->typing;
+}
+
 void Input::Define(std::string name, std::vector<Key> positive, std::vector<Key> negative) {
     devices->named[std::move(name)] = {std::move(positive), std::move(negative)};
 }
@@ -177,6 +189,7 @@ float Input::Axis(std::string_view name) {
 
 void Input::BeginFrame() {
     ForgetLastFrame();
+    devices->typing = devices->textInput;
     auto& queue = devices->queue;
     Host::Current().PollInput(queue);
     auto next = queue.begin();

@@ -47,6 +47,10 @@ public:
     static Switch Keyboard(Key key);
     /// The UTF-8 text typed in this frame.
     static const std::string& TypedText();
+    /// Gives the keyboard to a text field, or takes it back.
+    static void SetTextInput(bool on);
+    /// Whether this frame's keys are meant for a text field, so that shortcuts must leave them alone.
+    static bool Typing();
 
     /// Names a button or an axis. "Horizontal", "Vertical", "Submit" and "Cancel" are there from the start.
     static void Define(std::string name, std::vector<Key> positive, std::vector<Key> negative = {});

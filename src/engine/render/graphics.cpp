@@ -65,10 +65,11 @@ void PaintDebugLines(Painter& painter, const Camera& camera) {
 
 void PaintFrame() {
     const Camera* camera = Camera::Main();
-    const Color background = (camera ? camera->background : colors::black) * 255;
-    workspace->picture.background = {static_cast<std::uint8_t>(background.r),
-                                     static_cast<std::uint8_t>(background.g),
-                                     static_cast<std::uint8_t>(background.b), 255};
+    const Color background = camera ? camera->background : colors::black;
+    const auto byte = [](float channel) {
+        return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * 255));
+    };
+    workspace->picture.background = {byte(background.r), byte(background.g), byte(background.b), 255};
     Painter painter(workspace->picture, workspace->atlas);
     PaintScene(painter, Scene::Main(), camera);
     if (camera) PaintDebugLines(painter, *camera);

@@ -2,7 +2,6 @@
 
 #include "engine/core/time.h"
 #include "engine/core/utf8.h"
-#include "engine/host/host.h"
 #include "engine/input/input.h"
 #include "engine/ui/pointers.h"
 
@@ -55,7 +54,7 @@ void TextField::TakeKeys() {
 
 void TextField::SetEditing(bool value) {
     if (std::exchange(editing, value) == value) return;
-    Host::Current().SetTextInput(editing);
+    Input::SetTextInput(editing);
     if (caret) caret->SetActive(false);
     onStateChange.Raise();
     // A copy, since a handler may well set the text.

@@ -38,7 +38,7 @@ void NearText::OnDisable() {
 
 void NearText::Update() {
     // For trying the feedback out.
-    if (Input::Keyboard(Key{'n'}).freshlyDown) OnNearPass({5, 5, 0});
+    if (Input::Keyboard(Key{'n'}).freshlyDown && !Input::Typing()) OnNearPass({5, 5, 0});
 }
 
 }  // namespace coilrun

@@ -70,8 +70,8 @@ void AudioManager::SetAndPlaySound(AudioSourceController* controller, SharedClip
     AudioSource& source = controller->GetAudioSource();
     source.clip = std::move(clip);
     source.SetLoop(loop);
-    controller->volumeScale = volumeScale;
-    controller->pitchScale = pitch;
+    controller->SetVolumeScale(volumeScale);
+    controller->SetPitchScale(pitch);
     if (source.IsActiveAndEnabled()) {
         source.Play();
     } else {

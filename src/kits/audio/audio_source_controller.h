@@ -18,18 +18,23 @@ public:
     NotAnimatable notAnimatable;
     float animatedVolumePercent = 1;
     float animatedPitchPercent = 1;
-    /// These two belong to the sound that was last set and played.
-    float volumeScale = 1;
-    float pitchScale = 1;
 
     bool Valid() const { return IsActiveAndEnabled(); }
     AudioSource& GetAudioSource() const;
+
+    /// These two belong to the sound that was last set and played.
+    float VolumeScale() const { return volumeScale; }
+    void SetVolumeScale(float value) { volumeScale = value; }
+    float PitchScale() const { return pitchScale; }
+    void SetPitchScale(float value) { pitchScale = value; }
 
 private:
     void Wake() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
+    float volumeScale = 1;
+    float pitchScale = 1;
     Ref<AudioSource> audioSource;
 };
 

@@ -1,9 +1,9 @@
 #include "kits/audio/sound.h"
 
 #include <numeric>
-#include <utility>
 
 #include "engine/core/random.h"
+#include "kits/utilities/random_utility.h"
 
 namespace coilrun {
 
@@ -41,10 +41,7 @@ int SoundSequence::NextShuffledIndex() {
     if (shuffledIndices.size() != sounds.size() || currentShuffleIndex >= shuffledIndices.size()) {
         shuffledIndices.resize(sounds.size());
         std::iota(shuffledIndices.begin(), shuffledIndices.end(), 0);
-        for (int left = static_cast<int>(sounds.size()); left > 1; --left) {
-            std::swap(shuffledIndices.begin()[left - 1],
-                      shuffledIndices.begin()[Random::Looks().Range(0, left)]);
-        }
+        RandomUtility::Shuffle(shuffledIndices);
         currentShuffleIndex = 0;
     }
     return shuffledIndices[currentShuffleIndex++];

@@ -52,8 +52,12 @@ void DraggingHandle::OnUp() {
     if (dragging) StopDragging();
 }
 
+Camera* DraggingMover::DraggingMovementCamera() const {
+    return draggingMovementCamera ? draggingMovementCamera.Get() : Camera::Main();
+}
+
 void DraggingMover::Start() {
-    if (!draggingMovementCamera) draggingMovementCamera = Camera::Main();
+    draggingMovementCamera = DraggingMovementCamera();
     if (!draggingHandle) return;
     draggingHandle->onStartDragging.Subscribe(this, &DraggingMover::OnStartDragging);
     if (IsDragging()) OnStartDragging(*draggingHandle);

@@ -45,6 +45,7 @@ public:
     /// The main camera when left empty.
     Ref<Camera> draggingMovementCamera;
 
+    Camera* DraggingMovementCamera() const;
     bool IsDragging() const { return draggingHandle && draggingHandle->IsDragging(); }
 
 private:

@@ -14,7 +14,7 @@ namespace coilrun {
 /// demand.
 class UniTime : public Component, public Singleton<UniTime> {
 public:
-    static constexpr std::string_view defaultPauseName = "";
+    static constexpr std::string_view mc_oDefaultPauseName = "";
 
     /// Carries whether the game is paused, at each pause that is added or lifted.
     static inline Event<bool> onPause;
@@ -24,7 +24,9 @@ public:
 
     /// With `stackUpSamePause`, a name that pauses twice must be lifted twice.
     static void Pause(std::string_view pauseName, bool pause, bool stackUpSamePause);
-    static void Pause(bool pause, bool stackUpSamePause) { Pause(defaultPauseName, pause, stackUpSamePause); }
+    static void Pause(bool pause, bool stackUpSamePause) {
+        Pause(mc_oDefaultPauseName, pause, stackUpSamePause);
+    }
     static bool Paused();
     static void SetPaused(bool value) { Pause(value, false); }
 

@@ -40,7 +40,7 @@ void DestroyOnLowEnd::Wake() {
 }
 
 void ApplicationQuitOnBackButton::Update() {
-    if (!Input::Keyboard(Key::Escape).wentDown) return;
+    if (!Input::Keyboard(Key::Escape).wentDown || Input::Typing()) return;
     Log::Info("ApplicationQuitOnBackButton : Quit");
     Host::Current().MoveToBackground();
 }

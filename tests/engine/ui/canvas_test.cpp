@@ -110,6 +110,22 @@ TEST_F(CanvasTest, APressIsNoClickWhenItEndsElsewhereOrLosesFocusOrOutlivesASusp
     EXPECT_THAT(clicks, ElementsAre(1));
 }
 
+TEST_F(CanvasTest, AReleaseInTheFrameThatLosesFocusDoesNotSpoilLaterClicks) {
+    const auto& first = Button(canvas, 1);
+    Button(canvas, 2, {300, 0});
+    for (const Kind kind : {Kind::MouseDown, Kind::MouseUp, Kind::FocusLost}) {
+        host.Send({.kind = kind, .position = middle});
+    }
+    RunFrames(2);
+    EXPECT_FALSE(first.Pressed());
+
+    for (const Kind kind : {Kind::FocusGained, Kind::MouseDown, Kind::MouseUp}) {
+        host.Send({.kind = kind, .position = middle + Vec2(300, 0)});
+    }
+    RunFrames(2);
+    EXPECT_THAT(clicks, ElementsAre(2));
+}
+
 TEST_F(CanvasTest, RadioButtonsKeepExactlyOneOn) {
     auto& group = canvas.Add<ToggleGroup>();
     auto& left = Child(canvas, {100, 100}, {-200, 0}).Object().Add<UIToggle>();

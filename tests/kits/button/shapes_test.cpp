@@ -38,9 +38,9 @@ TEST(Polygon2D, CollisionTellsNowFromSoonAndGivesTheWayOut) {
         // A repeated vertex must change nothing.
         other.push_back(other.back());
         const auto result = Polygon2D::PolygonCollision(square.Vertices(), other, c.velocity);
-        EXPECT_EQ(result.intersect, c.now);
-        EXPECT_EQ(result.willIntersect, c.soon);
-        EXPECT_THAT(result.minimumTranslationVector, Near(c.wayOut));
+        EXPECT_EQ(result.Intersect, c.now);
+        EXPECT_EQ(result.WillIntersect, c.soon);
+        EXPECT_THAT(result.MinimumTranslationVector, Near(c.wayOut));
     }
 }
 

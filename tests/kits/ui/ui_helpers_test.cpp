@@ -2,6 +2,8 @@
 
 #include "engine/host/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/ui_rect.h"
 #include "kits/ui/animator_helpers.h"
 #include "kits/ui/application_setup.h"
@@ -25,6 +27,20 @@ TEST_F(UiHelpersTest, ALowEndDeviceIsSetUpAsTheSceneAsksAndTheBackKeyOnlyHidesTh
     EXPECT_EQ(resolution.EffectiveScreenScaleDown(), 0.75f);
     EXPECT_EQ(host.targetFrameRate, 30);
     EXPECT_FALSE(luxury);
+    EXPECT_EQ(host.movesToBackground, 1);
+}
+
+TEST_F(UiHelpersTest, TheBackKeyThatEndsAnEditLeavesTheAppInFront) {
+    SceneObject& box = Make<Canvas>().Object().AddChild("Field");
+    box.Add<UIRect>();
+    const auto& field = box.Add<TextField>();
+    Make<ApplicationQuitOnBackButton>();
+    Tap({540, 960});
+    ASSERT_TRUE(field.Editing());
+    PressKey(Key::Escape);
+    EXPECT_FALSE(field.Editing());
+    EXPECT_EQ(host.movesToBackground, 0);
+    PressKey(Key::Escape);
     EXPECT_EQ(host.movesToBackground, 1);
 }
 

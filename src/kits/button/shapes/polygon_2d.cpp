@@ -66,7 +66,7 @@ bool Polygon2D::IsInHalfSpace(Vec2 begin, Vec2 end, Vec2 point, float tolerance)
 Polygon2D::PolygonCollisionResult Polygon2D::PolygonCollision(Points a, Points b, Vec2 velocity) {
     if (a.empty() || b.empty()) return {};
     const Vec2 towardA = ComputeCenter(a) - ComputeCenter(b);
-    PolygonCollisionResult result{.willIntersect = true, .intersect = true};
+    PolygonCollisionResult result{.WillIntersect = true, .Intersect = true};
     float shallowest = infinity;
 
     const auto testAxisOf = [&](Vec2 from, Vec2 to) {
@@ -75,20 +75,20 @@ Polygon2D::PolygonCollisionResult Polygon2D::PolygonCollision(Points a, Points b
         if (axis == Vec2(0)) return;
         Interval shadowA = ProjectPolygon(axis, a);
         const Interval shadowB = ProjectPolygon(axis, b);
-        if (IntervalDistance(shadowA, shadowB) > 0) result.intersect = false;
+        if (IntervalDistance(shadowA, shadowB) > 0) result.Intersect = false;
 
         const float sweep = glm::dot(axis, velocity);
         (sweep < 0 ? shadowA.min : shadowA.max) += sweep;
         const float gap = IntervalDistance(shadowA, shadowB);
-        if (gap > 0) result.willIntersect = false;
+        if (gap > 0) result.WillIntersect = false;
         if (std::abs(gap) >= shallowest) return;
         shallowest = std::abs(gap);
-        result.minimumTranslationVector = (glm::dot(axis, towardA) < 0 ? -axis : axis) * shallowest;
+        result.MinimumTranslationVector = (glm::dot(axis, towardA) < 0 ? -axis : axis) * shallowest;
     };
     ForEachEdge(a, testAxisOf, 1);
     ForEachEdge(b, testAxisOf, 1);
 
-    if (!result.willIntersect) result.minimumTranslationVector = {0, 0};
+    if (!result.WillIntersect) result.MinimumTranslationVector = {0, 0};
     return result;
 }
 

@@ -16,10 +16,10 @@ public:
     using Points = std::span<const Vec2>;
 
     struct PolygonCollisionResult {
-        bool willIntersect = false;
-        bool intersect = false;
+        bool WillIntersect = false;
+        bool Intersect = false;
         /// The shortest move of the first polygon that prevents the coming overlap.
-        Vec2 minimumTranslationVector{};
+        Vec2 MinimumTranslationVector{};
     };
 
     struct Interval {
@@ -62,7 +62,7 @@ public:
     bool ContainsAsConvex(Vec2 point, float tolerance = 0) const;
     /// Whether the point is on the left of the segment, or within the tolerance of it.
     static bool IsInHalfSpace(Vec2 begin, Vec2 end, Vec2 point, float tolerance);
-    bool Overlaps(Points other) const { return PolygonCollision(vertices, other, {0, 0}).intersect; }
+    bool Overlaps(Points other) const { return PolygonCollision(vertices, other, {0, 0}).Intersect; }
     /// A separating-axis test, with `a` about to move by `velocity`. An empty polygon meets nothing.
     static PolygonCollisionResult PolygonCollision(Points a, Points b, Vec2 velocity);
     static Interval ProjectPolygon(Vec2 axis, Points points);

@@ -27,9 +27,11 @@ struct ScreenViewport : Rect {
 /// Turns lengths in screen units into pixels.
 class ScreenScalarUtility {
 public:
+    static constexpr float mc_fPercentInspectorUnit = 0.01f;
+
     static bool IsUnitInPercent(EScreenScalarUnit unit);
     static float ConvertPercentFromDecimalToInspectorUnit(float value) {
-        return value * percentInspectorUnit;
+        return value * mc_fPercentInspectorUnit;
     }
 
     static float GetScreenDistanceInPixel(float value, EScreenScalarUnit unit,
@@ -37,9 +39,6 @@ public:
     static float GetScreenPointCoordinateInPixel(float value, EScreenScalarUnit unit,
                                                  EScreenScalarUseOrientation orientation,
                                                  EScreenDocking docking, ScreenViewport viewport);
-
-private:
-    static constexpr float percentInspectorUnit = 0.01f;
 };
 
 /// Places pixel offsets against a corner or the centre of a viewport. From a corner, offsets count inward.

@@ -1,49 +1,28 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "progression/shops/entry_block.h"
 
 // The entries of the challenge list. Each entry's object has the challenge's `SkinSelector` and a
 // `ChallengeIconCompletion`.
 
 namespace coilrun {
 
-class Animator;
 class CanvasGroup;
-class Image;
-class Label;
 class ScrollView;
-class SkinSelector;
 class SkinSelectorsSpawner;
 
-/// Opens the pop-up of its challenge. The animator on its object has the states "Pressed" and "Hit".
-class ChallengeButton : public Component {
+/// Opens the pop-up of its challenge.
+class ChallengeButton : public EntryBlockButton {
 public:
     Ref<SkinSelector> challengeSelector;
 
 private:
-    void Wake() override;
-    void OnPointerDown();
-    void OnPointerClick();
-
-    Ref<Animator> animator;
+    void OnHit(const PointerEvent&) override;
 };
 
 /// Shows an entry's place in the list as a block of that value.
-class ChallengeBlock : public Component {
-public:
-    Ref<Label> valueTextComponent;
-    Ref<Image> colorImage;
-    Ref<SkinSelector> skinSelector;
-
-    int Value() const { return value; }
-    void SetValue(int newValue);
-
-private:
-    void OnEnable() override { Redraw(); }
+class ChallengeBlock : public EntryBlock {
     void Start() override;
-    void Redraw();
-
-    int value = 0;
 };
 
 /// Fades an entry by whether its challenge has been won.

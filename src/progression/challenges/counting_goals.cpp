@@ -1,9 +1,7 @@
 #include "progression/challenges/counting_goals.h"
 
 #include "engine/core/time.h"
-#include "framework/score/score_manager.h"
 #include "gameplay/snake/ball_movement_manager.h"
-#include "gameplay/snake/ball_snake.h"
 
 namespace coilrun {
 
@@ -23,17 +21,7 @@ std::string SkinItem_ChallengeGoal_GoTheDistance::GetMissionText() const {
 }
 
 std::string_view SkinItem_ChallengeGoal_GoTheDistance::GetProgressionText() const {
-    return Progression("{}m / {}m", TruncateToInt(distanceTraveled), TruncateToInt(distance));
-}
-
-void SkinItem_ChallengeGoal_GoTheDistance::OnChallengeStart() {
-    CountingGoal::OnChallengeStart();
-    distanceTraveled = 0;
-}
-
-void SkinItem_ChallengeGoal_GoTheDistance::Count() {
-    distanceTraveled = BallSnakeManager::Player()->DistanceTraveled();
-    if (distanceTraveled >= distance) Complete();
+    return Progression("{}m / {}m", MetresTraveled(), TruncateToInt(distance));
 }
 
 std::string TimedGoal::GetTimeInMinutesAndSeconds(float timeInSeconds) {
@@ -61,10 +49,6 @@ std::string_view SkinItem_ChallengeGoal_SurviveDuringXTime::GetProgressionText()
     return Progression("{}", TimeRemainingText());
 }
 
-bool SkinItem_ChallengeGoal_ScoreXInYTime::CheckIfChallengeCompleted() const {
-    return TimedGoal::CheckIfChallengeCompleted() || ScoreManager::Instance()->Score() >= score;
-}
-
 std::string SkinItem_ChallengeGoal_ScoreXInYTime::GetMissionText() const {
     return Mission("Challenge_Mission_ScoreXInYTime", std::to_string(score), TimeText());
 }
@@ -78,20 +62,7 @@ std::string SkinItem_ChallengeGoal_TravelXInYTime::GetMissionText() const {
 }
 
 std::string_view SkinItem_ChallengeGoal_TravelXInYTime::GetProgressionText() const {
-    return Progression("{}m / {}m {}", TruncateToInt(distanceTraveled), TruncateToInt(distance),
-                       TimeRemainingText());
-}
-
-void SkinItem_ChallengeGoal_TravelXInYTime::OnChallengeStart() {
-    TimedGoal::OnChallengeStart();
-    distanceTraveled = 0;
-}
-
-void SkinItem_ChallengeGoal_TravelXInYTime::Count() {
-    distanceTraveled = BallSnakeManager::Player()->DistanceTraveled();
-    // Before the clock, so that arriving in the last frame counts.
-    if (distanceTraveled >= distance) return Complete();
-    TimedGoal::Count();
+    return Progression("{}m / {}m {}", MetresTraveled(), TruncateToInt(distance), TimeRemainingText());
 }
 
 bool SkinItem_ChallengeGoal_DieQuick::CheckIfChallengeCompleted() const {

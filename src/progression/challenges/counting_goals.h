@@ -1,6 +1,8 @@
 #pragma once
 
+#include "gameplay/snake/ball_snake.h"
 #include "progression/challenges/challenge_goal.h"
+#include "progression/challenges/score_goal.h"
 
 // Goals that count time or distance in every frame.
 
@@ -14,11 +16,11 @@ public:
 protected:
     void OnChallengeStart() override;
     void OnChallengeEnd() override { challengeInProgress = false; }
+    /// One frame's worth.
+    virtual void Count() {}
     void Complete() { challengeCompleted = true; }
 
 private:
-    virtual void Count() = 0;
-
     void OnUpdateChallenge() final;
     void OnChallengeCompleted(bool) final { Complete(); }
 
@@ -26,18 +28,35 @@ private:
     bool challengeInProgress = false;
 };
 
-class SkinItem_ChallengeGoal_GoTheDistance : public CountingGoal {
+/// Adds to a counting goal that it is completed once the player's snake has come `distance` far.
+template <class Goal>
+class DistanceGoal : public Goal {
 public:
     float distance = 120;
 
-    std::string GetMissionText() const override;
-    std::string_view GetProgressionText() const override;
+protected:
+    int MetresTraveled() const { return TruncateToInt(distanceTraveled); }
 
 private:
-    void OnChallengeStart() override;
-    void Count() override;
+    void OnChallengeStart() override {
+        Goal::OnChallengeStart();
+        distanceTraveled = 0;
+    }
+
+    void Count() override {
+        distanceTraveled = BallSnakeManager::Player()->DistanceTraveled();
+        // Before any clock, so that arriving in the last frame counts.
+        if (distanceTraveled >= distance) return Goal::Complete();
+        Goal::Count();
+    }
 
     float distanceTraveled = 0;
+};
+
+class SkinItem_ChallengeGoal_GoTheDistance : public DistanceGoal<CountingGoal> {
+public:
+    std::string GetMissionText() const override;
+    std::string_view GetProgressionText() const override;
 };
 
 /// Completed, at the latest, when its time has run out, which is a failure.
@@ -71,27 +90,16 @@ public:
     std::string_view GetProgressionText() const override;
 };
 
-class SkinItem_ChallengeGoal_ScoreXInYTime : public TimedGoal {
+class SkinItem_ChallengeGoal_ScoreXInYTime : public ScoreGoal<TimedGoal, 100> {
 public:
-    int score = 100;
-
-    bool CheckIfChallengeCompleted() const override;
     std::string GetMissionText() const override;
     std::string_view GetProgressionText() const override;
 };
 
-class SkinItem_ChallengeGoal_TravelXInYTime : public TimedGoal {
+class SkinItem_ChallengeGoal_TravelXInYTime : public DistanceGoal<TimedGoal> {
 public:
-    float distance = 120;
-
     std::string GetMissionText() const override;
     std::string_view GetProgressionText() const override;
-
-private:
-    void OnChallengeStart() override;
-    void Count() override;
-
-    float distanceTraveled = 0;
 };
 
 /// Asks to lose every ball, which during this challenge is no game over.

@@ -20,10 +20,6 @@ std::string_view SkinItem_ChallengeGoal_BestScore::GetProgressionText() const {
     return Progression("{}", score);
 }
 
-bool SkinItem_ChallengeGoal_Score::CheckIfChallengeCompleted() const {
-    return ScoreManager::Instance()->Score() >= score;
-}
-
 std::string SkinItem_ChallengeGoal_Score::GetMissionText() const {
     return Mission("Challenge_Mission_Score", std::to_string(score));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progression/challenges/challenge_goal.h"
+#include "progression/challenges/score_goal.h"
 
 // Goals without a clock, whose progress moves only when something happens in the run.
 
@@ -22,11 +23,8 @@ public:
     std::string_view GetProgressionText() const override;
 };
 
-class SkinItem_ChallengeGoal_Score : public ScoreFollowingGoal {
+class SkinItem_ChallengeGoal_Score : public ScoreGoal<ScoreFollowingGoal, 10> {
 public:
-    int score = 10;
-
-    bool CheckIfChallengeCompleted() const override;
     std::string GetMissionText() const override;
     std::string_view GetProgressionText() const override;
 };

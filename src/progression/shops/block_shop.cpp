@@ -1,10 +1,9 @@
 #include "progression/shops/block_shop.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
-#include "gameplay/pieces/block_color_manager.h"
 #include "gameplay/pieces/burst_fx.h"
 #include "kits/haptics/haptic_feedback_manager.h"
 #include "kits/money/money_manager.h"
@@ -20,19 +19,14 @@ void LockedBlock::SetBallSpent(int count) {
     Preferences::SetInt(BallSpent_KeySave(), count);
 }
 
-void LockedBlock::SetValue(int newValue) {
-    if (std::exchange(value, newValue) != newValue) OnValueChange();
-}
-
 void LockedBlock::Hit(Vec3 position) {
     if (!MoneyManager::Instance()->TryUseMoney(moneyName, 1)) {
         return HapticFeedbackManager::TriggerHapticFeedback(EHapticFeedbackType::Failure);
     }
     SetBallSpent(SaturatingAdd(BallSpent(), 1));
-    --value;
+    SetValue(Value() - 1);
     KillBallFx(position);
-    if (value <= 0) return KillBlock();
-    OnValueChange();
+    if (Value() <= 0) return KillBlock();
     HapticFeedbackManager::TriggerHapticFeedback(EHapticFeedbackType::Light);
 }
 
@@ -42,14 +36,6 @@ void LockedBlock::KillBlock() {
     lockActivator->Unlock();
     skinSelector->SelectSkin();
     HapticFeedbackManager::TriggerHapticFeedback(EHapticFeedbackType::Heavy);
-}
-
-void LockedBlock::OnValueChange() {
-    valueTextComponent->Format("{}", value);
-    // At launch an entry may be enabled before the board's colours have woken.
-    if (const BlockColorManager* scale = BlockColorManager::Instance()) {
-        colorImage->color = scale->GetBlockColor(value, false);
-    }
 }
 
 void LockedBlock::KillBallFx(Vec3 position) const {
@@ -62,7 +48,7 @@ void LockedBlock::KillBallFx(Vec3 position) const {
 void LockedBlock::KillBlockFx() const {
     BlockFx& burst = BlockFxFactory::Instance()->CreateBlockFx();
     burst.Object().SetPosition(Object().Position());
-    burst.InitializeColor(value);
+    burst.InitializeColor(Value());
     burst.SetAsPopUpFx();
 }
 
@@ -71,26 +57,10 @@ void LockActivator::OnEnable() {
     SkinLock::OnEnable();
 }
 
-void LockedButton::Wake() {
-    animator = Object().Require<Animator>();
-    lockedBlock = Object().Require<LockedBlock>();
-    PointerTarget& target = PointerTarget::On(Object());
-    target.onDown.Subscribe(this, &LockedButton::OnPointerDown);
-    target.onClick.Subscribe(this, &LockedButton::OnPointerClick);
-}
-
-void LockedButton::OnPointerDown() {
-    animator->SetEnabled(true);
-    for (const char* trigger : {"Normal", "Highlighted", "Disabled", "Pressed"})
-        animator->ResetTrigger(trigger);
-    animator->Play("Pressed");
-}
-
-void LockedButton::OnPointerClick(const PointerEvent& event) {
-    animator->Play("Hit");
+void LockedButton::OnHit(const PointerEvent& event) {
     const Camera& camera = *Camera::Main();
     const float depth = camera.WorldToScreenPoint(Object().Position()).z;
-    lockedBlock->Hit(camera.ScreenToWorldPoint({event.position, depth}));
+    Object().Require<LockedBlock>().Hit(camera.ScreenToWorldPoint({event.position, depth}));
 }
 
 bool ActivateSnakeSkinAvailableNotification::WithinReach(const SkinSelector& entry, int ballsOwned) const {

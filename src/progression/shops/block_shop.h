@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/animation/animator.h"
-#include "engine/ui/label.h"
-#include "engine/ui/pointer_target.h"
+#include "progression/shops/entry_block.h"
 #include "progression/shops/skin_lock.h"
 
 namespace coilrun {
@@ -13,14 +11,11 @@ namespace coilrun {
 class LockActivator;
 
 /// The numbered block in front of a locked skin. Its number is the balls still to pay, one for each hit.
-class LockedBlock : public Component {
+class LockedBlock : public EntryBlock {
 public:
     static constexpr std::string_view ballSpent_keySave = "LockedBlock_BallSpent";
 
-    Ref<Label> valueTextComponent;
-    Ref<Image> colorImage;
     Ref<LockActivator> lockActivator;
-    Ref<SkinSelector> skinSelector;
     std::string moneyName = ballMoneyName;
 
     int SkinCost() const { return SkinInt(*skinSelector, "SkinCost"); }
@@ -29,9 +24,6 @@ public:
     void SetBallSpent(int count);
     int RemainingCost() const { return SaturatingAdd(SkinCost(), -BallSpent()); }
 
-    /// The number that is shown.
-    int Value() const { return value; }
-    void SetValue(int newValue);
     void Initialize() { SetValue(RemainingCost()); }
 
     /// Pays one ball, which bursts at that world position.
@@ -40,12 +32,8 @@ public:
     void KillBlock();
 
 private:
-    void OnEnable() override { OnValueChange(); }
-    void OnValueChange();
     void KillBallFx(Vec3 position) const;
     void KillBlockFx() const;
-
-    int value = 0;
 };
 
 /// The lock of an entry of the block shop.
@@ -64,15 +52,9 @@ public:
     Ref<LockedBlock> lockedBlock;
 };
 
-/// Turns taps into hits on the block of its object, whose animator has the states "Pressed" and "Hit".
-class LockedButton : public Component {
-private:
-    void Wake() override;
-    void OnPointerDown();
-    void OnPointerClick(const PointerEvent& event);
-
-    Ref<Animator> animator;
-    Ref<LockedBlock> lockedBlock;
+/// Turns taps into hits on the `LockedBlock` of its object.
+class LockedButton : public EntryBlockButton {
+    void OnHit(const PointerEvent& event) override;
 };
 
 /// The block shop's badge: the player has enough balls to break a block.

@@ -7,11 +7,10 @@
 #include "gameplay/modes/challenge_status.h"
 #include "gameplay/modes/color_mode_manager.h"
 #include "gameplay/snake/ball_snake.h"
+#include "progression/achievements/achievement_manager.h"
 
 namespace coilrun {
 namespace {
-
-constexpr std::string_view playCountKey = "Achievement_PlayCount";
 
 struct Readers {
     TKRemoteConfig<TKRC_PermanentBonus> beforeGame{true};
@@ -41,7 +40,7 @@ const TKRemoteConfig<TKRC_PermanentBonusPopUp>& BonusManager::PopUpRemoteConfig(
 }
 
 bool BonusManager::IsNewUser() {
-    return Preferences::GetInt(playCountKey) == 0;
+    return AchievementManager::PlayCount() == 0;
 }
 
 void BonusManager::OnAwake() {

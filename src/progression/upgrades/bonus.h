@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "engine/render/sprite.h"
 #include "framework/game/game_behaviour.h"

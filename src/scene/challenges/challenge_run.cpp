@@ -1,5 +1,7 @@
 #include "scene/challenges/challenge_run.h"
 
+#include <cmath>
+
 #include "progression/challenges/challenge_manager.h"
 #include "progression/challenges/goal_applicators.h"
 #include "scene/challenges/mission.h"
@@ -14,6 +16,22 @@
 
 namespace coilrun {
 namespace {
+
+/// Keeps the pill on its object around a text, and hidden with it.
+class Backing : public Component {
+public:
+    Ref<Label> text;
+
+private:
+    int OrderBand() const override { return 1; }
+    void LateUpdate() override {
+        auto& rect = Object().Require<UIRect>();
+        // In steps, so that figures of different widths do not make it tremble.
+        const float width = std::ceil(text->TextSize().x / 40) * 40 + 50;
+        rect.SetSizeDelta({width, rect.SizeDelta().y});
+        Object().Require<Image>().SetEnabled(text->Enabled());
+    }
+};
 
 /// It takes all presses, so that a snake that dies behind it cannot be continued or restarted.
 Transition& Result(const Stage& stage, std::string_view title, std::string_view icon, Color color) {
@@ -46,10 +64,12 @@ void BuildChallengeHud(const Stage& stage) {
     mission.skinItemName = goalItem;
     mission.includeModifiers = false;
 
+    // Blocks as light as the text scroll under it.
+    const Widget pill = Pill(stage.hud, {300, 84}, theme::ink.WithAlpha(0.85f)).At(anchor::top, {0, -312});
     auto& progress = texts.Add<SkinItemApplicator_ChallengeProgressionCounter>();
-    progress.textComponent = Text(stage.hud, "", {.size = theme::buttonText, .color = theme::gold})
-                                 .Named("Progress")
-                                 .At(anchor::top, {0, -300});
+    progress.textComponent =
+        Text(pill, "", {.size = theme::buttonText, .color = theme::gold}).Named("Progress");
+    pill.Add<Backing>().text = progress.textComponent;
     progress.skinItemName = goalItem;
 }
 

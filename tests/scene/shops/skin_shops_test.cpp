@@ -66,9 +66,9 @@ TEST_F(SkinShopsTest, BadgesShowWhatCanBeHadNowAndGoOnceItIsTaken) {
         bool grid;
         bool blocks;
     } steps[] = {
-        {"MoneyManager_Money_Ball", 14, false, false},    {"LockedBlock_BallSpent_Koi", 41, false, true},
-        {"MoneyManager_Money_Ball", 13, false, false},    {"Achievement_PlayCount", 20, true, false},
-        {"LockActivator_Unlocked_Inky", 1, false, false}, {"LockedBlock_BallSpent_Koi", 0, false, false},
+        {"MoneyManager_Money_Ball", 14, false, false},     {"LockedBlock_BallSpent_Koi", 41, false, true},
+        {"MoneyManager_Money_Ball", 13, false, false},     {"Achievement_PlayCount", 20, true, false},
+        {"LockActivator_Unlocked_Brine", 1, false, false}, {"LockedBlock_BallSpent_Koi", 0, false, false},
         {"MoneyManager_Money_Ball", 15, true, true},
     };
     for (const auto& step : steps) {
@@ -90,17 +90,17 @@ TEST_F(SkinShopsTest, DamagedPaymentsNeitherOverflowNorRaiseAPrice) {
     Store("MoneyManager_Money_Ball", INT_MAX);
     Store("LockedBlock_BallSpent_Sprout", INT_MIN);
     Store("LockedBlock_BallSpent_Bonbon", INT_MAX);
-    Store("RewardedSeenCount_Boo", INT_MAX);
+    Store("RewardedSeenCount_Haunt", INT_MAX);
     Start();
     for (const char* control : {"Menu.Skins", "Shop.Blocks", "Locked.Sprout"}) TapAndWait(control);
     EXPECT_THAT(VisibleTexts(), Contains("14"));
     EXPECT_TRUE(FindControl("Skin.Bonbon"));
 
     TapAndWait("Shop.Collection");
-    TapAndWait("Grid.Boo", 4);
+    TapAndWait("Grid.Haunt", 4);
     TapAndWait("Ad.Close");
-    EXPECT_EQ(Preferences::GetInt("RewardedSeenCount_Boo"), INT_MAX);
-    EXPECT_THAT(unlocked, ElementsAre("Boo"));
+    EXPECT_EQ(Preferences::GetInt("RewardedSeenCount_Haunt"), INT_MAX);
+    EXPECT_THAT(unlocked, ElementsAre("Haunt"));
 }
 
 TEST_F(SkinShopsTest, OnlyARefusedOfferIsFollowedByAnOpportunity) {

@@ -17,6 +17,7 @@ template <class T>
 class SettingsAsset {
 public:
     static constexpr std::string_view TK_SETTINGS_FOLDER = "TKSettings";
+    static inline const std::string ASSET_NAME = TypeName<T>();
 
     /// Loaded at first use. Null when the asset is missing, or is malformed, which is logged.
     static const T* Get() {
@@ -27,7 +28,7 @@ public:
 
 private:
     static std::optional<T> Load() {
-        const std::string path = fmt::format("{}/{}.json", TK_SETTINGS_FOLDER, TypeName<T>());
+        const std::string path = fmt::format("{}/{}.json", TK_SETTINGS_FOLDER, ASSET_NAME);
         if (!Resources::Exists(path)) return std::nullopt;
         try {
             return T::Parse(Resources::Read(path).value_or(""));

@@ -24,6 +24,17 @@ std::string ToIsoFormat(WallTime date) {
                        time.subseconds().count());
 }
 
+std::string EscapeForUrl(std::string_view text, std::string_view kept) {
+    const std::string marks = "-._~" + std::string(kept);
+    std::string escaped;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        const bool plain = std::isalnum(byte) || marks.find(character) != std::string::npos;
+        escaped += plain ? std::string(1, character) : fmt::format("%{:02X}", byte);
+    }
+    return escaped;
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(
         a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });

@@ -41,6 +41,8 @@ inline void CopyToClipboard(std::string_view text) {
     Host::Current().SetClipboard(text);
 }
 
+/// Writes as "%XX" every byte but letters, digits, "-._~" and those in `kept`.
+std::string EscapeForUrl(std::string_view text, std::string_view kept = {});
 /// Letter case counts for nothing, in ASCII.
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// Without the blanks at either end.

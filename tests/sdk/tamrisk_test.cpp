@@ -80,7 +80,7 @@ TEST_F(TamriskTest, UnreadableRecordsAreLoggedOnceAndGiveDefaults) {
              "", "{", "[]", R"({"records": 3})", R"({"cohort": 3})", std::string(5000, '['), withTuning("4"),
              withTuning(R"({"count": 1, "on": 1})"), withTuning(R"({"count": "1"})"),
              withTuning(R"({"count": 1.5})"), withTuning(R"({"count": 2147483648})"),
-             withTuning(R"({"speed": 1e300})")}) {
+             withTuning(R"({"speed": 1e300})"), withTuning("{}") + std::string(100'000, ' ')}) {
         SCOPED_TRACE(text.substr(0, 60));
         Relaunch();
         host.log.clear();
@@ -90,6 +90,13 @@ TEST_F(TamriskTest, UnreadableRecordsAreLoggedOnceAndGiveDefaults) {
         EXPECT_EQ(Tamrisk::GetItemOrDefault<Tuning>().count, 7);
         EXPECT_EQ(Logged("is ignored"), 1);
     }
+}
+
+TEST_F(TamriskTest, AFolderInPlaceOfTheRecordsIsLoggedAndGivesDefaults) {
+    std::filesystem::create_directory(folder.Path() / "remote.json");
+    InitializeSdk(R"({"Tuning": {}})");
+    EXPECT_FALSE(Tamrisk::GetItem<Tuning>());
+    EXPECT_EQ(Logged("is ignored"), 1);
 }
 
 TEST_F(TamriskTest, AVideoSuspendsTheGameAndPaysOnlyWhenWatched) {

@@ -32,8 +32,16 @@ bool GameAnalyticsManager::FirstTimeAppLaunched() {
     return Preferences::GetInt(firstTimeAppLaunch_keySave, 1) == 1;
 }
 
+void GameAnalyticsManager::SetFirstTimeAppLaunched(bool value) {
+    Preferences::SetInt(firstTimeAppLaunch_keySave, value ? 1 : 0);
+}
+
 int GameAnalyticsManager::GamePlayedCount() {
     return Preferences::GetInt(gamePlayedCount_keySave);
+}
+
+void GameAnalyticsManager::SetGamePlayedCount(int value) {
+    Preferences::SetInt(gamePlayedCount_keySave, value);
 }
 
 void GameAnalyticsManager::SetCustomDimension01(std::string_view customDimension) {
@@ -42,7 +50,7 @@ void GameAnalyticsManager::SetCustomDimension01(std::string_view customDimension
 
 void GameAnalyticsManager::OnAwake() {
     if (FirstTimeAppLaunched()) {
-        Preferences::SetInt(firstTimeAppLaunch_keySave, 0);
+        SetFirstTimeAppLaunched(false);
         ProductAnalytics::NewDesignEvent("First time app launched");
     }
     const ABTestManager* tests = ABTestManager::Instance();
@@ -73,7 +81,7 @@ void GameAnalyticsManager::OnContinue() {
 
 void GameAnalyticsManager::OnGameOverConfirmed() {
     const int played = SaturatingAdd(GamePlayedCount(), 1);
-    Preferences::SetInt(gamePlayedCount_keySave, played);
+    SetGamePlayedCount(played);
     ProductAnalytics::NewDesignEvent(fmt::format("Game played:{}", played), {{"Score", RunScore()}});
     ProductAnalytics::NewDesignEvent("Game played with:Snake skin:" + SnakeSkinName());
 }

@@ -14,8 +14,10 @@ public:
     static constexpr std::string_view gamePlayedCount_keySave = "GameAnalyticsManager_GamePlayedCount";
 
     static bool FirstTimeAppLaunched();
+    static void SetFirstTimeAppLaunched(bool value);
     /// Confirmed game overs since the install.
     static int GamePlayedCount();
+    static void SetGamePlayedCount(int value);
     /// It is only logged.
     static void SetCustomDimension01(std::string_view customDimension);
 

@@ -21,8 +21,8 @@ Parameter GameMode() {
 }
 
 /// Outside the leveling mode, the number of games played stands in for the level.
-Parameter Level() {
-    const int level = LevelManager::ModeEnabled() ? LevelManager::Level() : AchievementManager::PlayCount();
+Parameter Level(int levelPlayed) {
+    const int level = LevelManager::ModeEnabled() ? levelPlayed : AchievementManager::PlayCount();
     return {"level", std::to_string(level)};
 }
 
@@ -36,6 +36,7 @@ void SolvaneAnalytics::LogEvent(std::string eventName, const Parameters& paramet
 void SolvaneAnalytics::Init() {
     if (!Tamrisk::AnalyticsConsentGiven() || !remote.Value().enabled) return;
     isReady = true;
+    startLevel = LevelManager::Level();
     // The record arrives once, so the sender of a reloaded scene could never take over.
     Object().KeepAcrossReloads();
     ListenForAdsEvents();
@@ -61,7 +62,8 @@ void SolvaneAnalytics::LogRewardedImpression() const {
 
 void SolvaneAnalytics::OnGameStart() {
     startTime = WallClock::LocalNow();
-    LogEvent("level_start", {GameMode(), Level()});
+    startLevel = LevelManager::Level();
+    LogEvent("level_start", {GameMode(), Level(startLevel)});
 }
 
 void SolvaneAnalytics::OnGameEnd() const {
@@ -83,7 +85,7 @@ void SolvaneAnalytics::LogInterstitial(std::string eventName) const {
 void SolvaneAnalytics::LogProgress(std::string eventName, int score) const {
     const std::chrono::duration<double> duration = WallClock::LocalNow() - startTime;
     LogEvent(std::move(eventName), {GameMode(),
-                                    Level(),
+                                    Level(startLevel),
                                     {"score", std::to_string(score)},
                                     {"duration", fmt::format("{:.3f}", duration.count())}});
 }

@@ -38,6 +38,8 @@ private:
     bool isReady = false;
     /// Of the last run. A revive does not restart it.
     LocalTime startTime = WallClock::LocalNow();
+    /// Of the last run. By the end of a completed level, the stored number is already the next one's.
+    int startLevel = 1;
     TKRemoteConfig<TKRC_ExtraEvents> remote{false};
 };
 

@@ -1,6 +1,5 @@
 #include "features/rating/rate_manager.h"
 
-#include <cctype>
 #include <chrono>
 
 #include "engine/host/application.h"
@@ -9,32 +8,19 @@
 #include "features/back_to_menu/interstitial_placements.h"
 #include "framework/continue/continue_manager.h"
 #include "kits/ads/ads_manager.h"
+#include "sdk/utilities.h"
 
 namespace coilrun {
-namespace {
-
-std::string EscapeForUrl(std::string_view text) {
-    std::string escaped;
-    for (const char character : text) {
-        const auto byte = static_cast<unsigned char>(character);
-        const bool plain =
-            std::isalnum(byte) || std::string_view("-._~").find(character) != std::string_view::npos;
-        escaped += plain ? std::string(1, character) : fmt::format("%{:02X}", byte);
-    }
-    return escaped;
-}
-
-}  // namespace
 
 void RateManager::NotifyRateOpportunity() const {
     const std::string_view version = Application::Version();
     int count = OpportunityCount();
     if (version != LastVersion()) {
-        Preferences::SetString(lastVersion_saveKey, version);
-        Preferences::SetInt(alreadyAsked_saveKey, 0);
+        SetLastVersion(version);
+        SetAlreadyAsked(false);
         count = 0;
     }
-    Preferences::SetInt(opportunityCount_saveKey, SaturatingAdd(count, 1));
+    SetOpportunityCount(SaturatingAdd(count, 1));
 
     const bool canRate = debug_forceCanRate || CanRate();
     Log::Info(
@@ -46,7 +32,7 @@ void RateManager::NotifyRateOpportunity() const {
 
 void RateManager::AskToRate() const {
     Log::Info("RateManager : AskToRate");
-    Preferences::SetInt(alreadyAsked_saveKey, 1);
+    SetAlreadyAsked(true);
     onAskToRate.Raise();
 }
 
@@ -56,7 +42,7 @@ void RateManager::AfterRateOpportunity(bool rateBoxShown) const {
 }
 
 void RateManager::Rate() const {
-    Preferences::SetInt(alreadyRated_saveKey, 1);
+    SetAlreadyRated(true);
     const std::string rateUrl = RateUrl();
     Log::Info("RateManager : Rate | rateUrl = {}", rateUrl);
     Host::Current().OpenAddress(rateUrl);
@@ -70,24 +56,48 @@ int RateManager::OpportunityCount() {
     return Preferences::GetInt(opportunityCount_saveKey);
 }
 
+void RateManager::SetOpportunityCount(int value) {
+    Preferences::SetInt(opportunityCount_saveKey, value);
+}
+
 std::string RateManager::LastVersion() {
     return Preferences::GetString(lastVersion_saveKey);
+}
+
+void RateManager::SetLastVersion(std::string_view value) {
+    Preferences::SetString(lastVersion_saveKey, value);
 }
 
 bool RateManager::AlreadyAsked() {
     return Preferences::GetInt(alreadyAsked_saveKey) == 1;
 }
 
+void RateManager::SetAlreadyAsked(bool value) {
+    Preferences::SetInt(alreadyAsked_saveKey, value ? 1 : 0);
+}
+
 bool RateManager::AlreadyRated() {
     return Preferences::GetInt(alreadyRated_saveKey) == 1;
+}
+
+void RateManager::SetAlreadyRated(bool value) {
+    Preferences::SetInt(alreadyRated_saveKey, value ? 1 : 0);
 }
 
 bool RateManager::FirstLaunch() {
     return Preferences::GetInt(firstLaunch_saveKey, 1) == 1;
 }
 
+void RateManager::SetFirstLaunch(bool value) {
+    Preferences::SetInt(firstLaunch_saveKey, value ? 1 : 0);
+}
+
 float RateManager::FirstLaunchTimeSince1970_Hours() {
     return Preferences::GetFloat(firstLaunchTime_saveKey, -1);
+}
+
+void RateManager::SetFirstLaunchTimeSince1970_Hours(float value) {
+    Preferences::SetFloat(firstLaunchTime_saveKey, value);
 }
 
 float RateManager::TimeSince1970_Hours() {
@@ -107,8 +117,8 @@ float RateManager::TimeSinceFirstLaunch_Hours() {
 
 void RateManager::Wake() {
     if (!ClaimInstance() || !FirstLaunch()) return;
-    Preferences::SetInt(firstLaunch_saveKey, 0);
-    Preferences::SetFloat(firstLaunchTime_saveKey, TimeSince1970_Hours());
+    SetFirstLaunch(false);
+    SetFirstLaunchTimeSince1970_Hours(TimeSince1970_Hours());
 }
 
 bool RateManager::CanRate() const {

@@ -48,11 +48,17 @@ public:
     static std::string RateUrl();
 
     static int OpportunityCount();
+    static void SetOpportunityCount(int value);
     static std::string LastVersion();
+    static void SetLastVersion(std::string_view value);
     static bool AlreadyAsked();
+    static void SetAlreadyAsked(bool value);
     static bool AlreadyRated();
+    static void SetAlreadyRated(bool value);
     static bool FirstLaunch();
+    static void SetFirstLaunch(bool value);
     static float FirstLaunchTimeSince1970_Hours();
+    static void SetFirstLaunchTimeSince1970_Hours(float value);
     /// On the local wall clock.
     static float TimeSince1970_Hours();
     /// 0 when the first launch is not on record.

@@ -43,6 +43,10 @@ bool ABTestManager::HaveChosenIfABTested() {
     return Preferences::GetInt(haveChosenIfABTested_keySave) == 1;
 }
 
+void ABTestManager::SetHaveChosenIfABTested(bool value) {
+    Preferences::SetInt(haveChosenIfABTested_keySave, value ? 1 : 0);
+}
+
 bool ABTestManager::FirstTimeAppLaunched() {
     return Preferences::GetInt(firstTimeAppLaunch_keySave, 1) == 1;
 }
@@ -66,7 +70,7 @@ void ABTestManager::ApplyForcedCohort() const {
     for (const ABTestBase* test : abTests) {
         if (!test->cohort.IsCohortSelectionForced()) continue;
         SetCohortName(test->cohort.cohortName);
-        Preferences::SetInt(haveChosenIfABTested_keySave, 1);
+        SetHaveChosenIfABTested(true);
         return;
     }
 }
@@ -74,7 +78,7 @@ void ABTestManager::ApplyForcedCohort() const {
 void ABTestManager::DrawCohort() const {
     const float draw = Random::Play().Value();
     Log::Info("ABTestManager : Select Cohort : {}", draw);
-    Preferences::SetInt(haveChosenIfABTested_keySave, 1);
+    SetHaveChosenIfABTested(true);
 
     float threshold = InDefaultCohortProbability();
     SetIsInDefaultCohort(draw <= threshold);

@@ -49,6 +49,7 @@ public:
     static bool IsInDefaultCohort();
     static void SetIsInDefaultCohort(bool value);
     static bool HaveChosenIfABTested();
+    static void SetHaveChosenIfABTested(bool value);
     static bool FirstTimeAppLaunched();
     static void SetFirstTimeAppLaunched(bool value);
 

@@ -9,7 +9,7 @@ namespace coilrun {
 
 class AdsCaller;
 
-/// Routes ad requests to the selected back end. With none, nothing is available and requests answer false.
+/// Routes ad requests to the selected back end. With none, nothing is available and a video answers false.
 class AdsCallManager : public Component, public Singleton<AdsCallManager> {
 public:
     AdsCaller* Caller() const;

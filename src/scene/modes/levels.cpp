@@ -135,13 +135,14 @@ Widget LevelSubtitle(Widget subtitle) {
 Widget SkipLevel(Widget shelf) {
     const Widget place = Column(shelf).Named("Skip level");
     const Widget offer = Column(place);
-    const Widget button = Pressable(Slab(offer, {190, 190}, theme::mint, 40), "Menu.SkipLevel");
+    const Widget button =
+        OfferingVideo(Pressable(Slab(offer, {190, 190}, theme::mint, 40), "Menu.SkipLevel"));
     const Widget face = button.Part("Face");
     Icon(face, "video", 84, theme::ink).At(anchor::centre, {0, 26});
     Text(face, "Skip level", {.size = theme::smallText, .color = theme::ink, .width = 170})
         .At(anchor::bottom, {0, 42});
     Shine(face, 178);
-    offer.Add<SkipLevelButton>().button = button;
+    offer.Add<SkipLevelButton>().button = button.Hidden();
     return place;
 }
 

@@ -21,7 +21,7 @@ namespace {
 LootBoxDisplay& ShelfBox(Widget shelf) {
     // The shelf lays out the place, which leaves the button free to move in it.
     const Widget place = Node(shelf, "Loot box", {190, 190}).Hidden();
-    const Widget button = ShelfButton(place, "Menu.LootBox");
+    const Widget button = OfferingVideo(ShelfButton(place, "Menu.LootBox"));
     const Widget face = button.Part("Face");
     Art(face, Sprite("loot_box"), {132, 132});
     Icon(Pill(face, {72, 56}, theme::mint).At(anchor::bottomRight, {-26, 22}), "video", 44, theme::ink);

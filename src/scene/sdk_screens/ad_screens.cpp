@@ -5,11 +5,11 @@
 #include "engine/core/time.h"
 #include "engine/ui/pointer_target.h"
 #include "engine/ui/ui_button.h"
+#include "framework/game/game.h"
 #include "scene/widgets/basics.h"
 #include "scene/widgets/buttons.h"
 #include "scene/widgets/containers.h"
 #include "scene/widgets/panels.h"
-#include "sdk/analytics/analytics_manager.h"
 #include "sdk/analytics/analytics_storage.h"
 
 namespace coilrun {
@@ -132,7 +132,7 @@ AdBanner::AdBanner(Widget layer) {
     tip = Text(strip, "", {.size = theme::smallText, .color = theme::muted, .width = 780, .light = true})
               .At(anchor::top, {20, middle});
     transition = Transitioned(root);
-    AnalyticsManager::OnGameFinishedEvent.Subscribe(this, &AdBanner::ShowTip);
+    Game::onRestartAfterGameWasStarted.Subscribe(this, &AdBanner::ShowTip);
     ShowTip();
 }
 

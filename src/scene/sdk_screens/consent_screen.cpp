@@ -1,7 +1,5 @@
 #include "scene/sdk_screens/consent_screen.h"
 
-#include <cctype>
-
 #include "engine/host/host.h"
 #include "engine/ui/ui_button.h"
 #include "scene/widgets/basics.h"
@@ -10,6 +8,7 @@
 #include "scene/widgets/panels.h"
 #include "sdk/consent.h"
 #include "sdk/hyper_link_opener.h"
+#include "sdk/utilities.h"
 
 namespace coilrun {
 namespace {
@@ -22,13 +21,7 @@ constexpr std::string_view reassurance =
 
 std::string PrivacyNoteAddress() {
     const std::string path = (Host::Current().ProgramFolder() / "assets" / "privacy.html").generic_string();
-    std::string address = "file://";
-    for (const unsigned char character : path) {
-        const bool plain =
-            std::isalnum(character) || std::string_view("/-_.").find(character) != std::string_view::npos;
-        address += plain ? std::string(1, static_cast<char>(character)) : fmt::format("%{:02X}", character);
-    }
-    return address;
+    return "file://" + EscapeForUrl(path, "/");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/ui_toggle.h"
 #include "kits/audio/play_sound_on_click.h"
 #include "kits/haptics/haptic_components.h"
+#include "kits/sdk_glue/sdk_glue.h"
 #include "scene/sounds.h"
 #include "scene/widgets/basics.h"
 #include "scene/widgets/containers.h"
@@ -40,11 +41,16 @@ Widget TextButton(Widget parent, std::string name, std::string_view text, const 
     return Pressable(button, std::move(name));
 }
 
+Widget OfferingVideo(Widget button) {
+    button.Add<OnRewardedVideoButtonShown>().m_rewardedType = button.Object().Name();
+    return button;
+}
+
 Widget VideoButton(Widget parent, std::string name, std::string_view text, Vec2 size) {
     const Widget button = TextButton(parent, std::move(name), text, {theme::mint, size});
     Icon(button.Part("Face"), "video", size.y * 0.55f, theme::ink).At(anchor::left, {size.y * 0.58f, 0});
     button.Part("Text").Stretched({.left = size.y * 0.92f, .right = size.y * 0.3f});
-    return button;
+    return OfferingVideo(button);
 }
 
 Widget IconButton(Widget parent, std::string name, std::string_view icon, float size) {

@@ -20,6 +20,8 @@ struct ButtonLook {
 Widget Pressable(Widget widget, std::string name);
 
 Widget TextButton(Widget parent, std::string name, std::string_view text, const ButtonLook& look = {});
+/// Tells the SDK, under the button's name, each time that it appears.
+Widget OfferingVideo(Widget button);
 /// Mint, with the video sign: it costs a video.
 Widget VideoButton(Widget parent, std::string name, std::string_view text, Vec2 size = {600, 140});
 Widget IconButton(Widget parent, std::string name, std::string_view icon, float size = 128);

@@ -66,7 +66,7 @@ void AdSlot::Show(std::string placement, Callback<bool> onComplete) {
     SetLoaded(std::nullopt);
     AnnounceShown(ad);
 
-    const auto onClick = [this, ad] { ReportingOf(format).clicked.Raise(ad.info); };
+    const auto onClick = [this, ad] { AnalyticsManager::Announce(ReportingOf(format).clicked, ad.info); };
     const auto onClosed = [this, ad, placement = std::move(placement), onComplete = std::move(onComplete)](
                               float seconds, bool rewarded) {
         AnnounceClosed(ad, placement, seconds, rewarded);
@@ -82,7 +82,7 @@ void AdSlot::Load() {
     if (!source || loaded) return;
     const Reporting reporting = ReportingOf(format);
     AdAnalyticsInfo info{.ImpressionId = AnalyticsSessionManager::NewId()};
-    reporting.loadRequest.Raise(info);
+    AnalyticsManager::Announce(reporting.loadRequest, info);
 
     const std::optional<AdFill> fill = source->Load(format);
     if (!fill) return;
@@ -90,7 +90,7 @@ void AdSlot::Load() {
     info.Creative = fill->creative;
     AdLoadedEventAnalyticsInfo loadedInfo{{info}};
     (IsVideo() ? loadedInfo.RewardedVideoCpm : loadedInfo.InterstitialCpm) = fill->cpm;
-    reporting.loaded.Raise(loadedInfo);
+    AnalyticsManager::Announce(reporting.loaded, loadedInfo);
     SetLoaded(Ad{std::move(info), fill->cpm});
 }
 
@@ -103,9 +103,10 @@ void AdSlot::SetLoaded(std::optional<Ad> ad) {
 void AdSlot::AnnounceShown(const Ad& ad) const {
     const Reporting reporting = ReportingOf(format);
     reporting.countShown();
-    reporting.shown.Raise(ad.info);
-    reporting.review.Raise({ad.info.Creative});
-    AnalyticsManager::OnImpressionTrackedEvent.Raise({ad.info, ad.cpm / 1000, reporting.unitFormat});
+    AnalyticsManager::Announce(reporting.shown, ad.info);
+    AnalyticsManager::Announce(reporting.review, {ad.info.Creative});
+    AnalyticsManager::Announce(AnalyticsManager::OnImpressionTrackedEvent,
+                               {ad.info, ad.cpm / 1000, reporting.unitFormat});
 }
 
 void AdSlot::AnnounceClosed(const Ad& ad, const std::string& placement, float seconds, bool rewarded) const {
@@ -118,7 +119,7 @@ void AdSlot::AnnounceClosed(const Ad& ad, const std::string& placement, float se
         event.properties.emplace_back("rewarded", rewarded);
     }
     AnalyticsRecorder::Record(std::move(event));
-    reporting.closed.Raise(info);
+    AnalyticsManager::Announce(reporting.closed, info);
 }
 
 }  // namespace coilrun

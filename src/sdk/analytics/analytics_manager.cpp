@@ -37,8 +37,8 @@ void AnalyticsManager::TrackGameFinished(bool levelComplete, float score, EventP
     properties.insert(properties.begin(),
                       {{"status", levelComplete}, {"score", double{score}}, {"duration", duration}});
     AnalyticsRecorder::Record({"game_finish", std::move(properties)});
-    OnGameFinishedEvent.Raise({.status = levelComplete, .gameDuration = duration});
-    OnTrackPerformanceMetricsEvent.Raise(tracking->frames);
+    Announce(OnGameFinishedEvent, {.status = levelComplete, .gameDuration = duration});
+    Announce(OnTrackPerformanceMetricsEvent, tracking->frames);
 }
 
 void AnalyticsManager::TrackFrame(float seconds) {
@@ -58,7 +58,7 @@ void AnalyticsManager::ReportAttribution(AttributionData data, const Attribution
         const std::scoped_lock lock(tracking->attributionMutex);
         tracking->attribution = std::move(data);
     }
-    OnAttributionChangedEvent.Raise(info);
+    Announce(OnAttributionChangedEvent, info);
 }
 
 }  // namespace coilrun

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <type_traits>
 
 #include "engine/core/event.h"
 #include "sdk/analytics/analytics_event.h"
 #include "sdk/analytics/analytics_info.h"
+#include "sdk/consent.h"
 
 namespace coilrun {
 
-/// Announces what the SDK sees of games and ads. The events are raised on the main thread.
+/// Announces what the SDK sees of games and ads, on the main thread, for as long as the player consents.
 class AnalyticsManager {
 public:
     static inline Event<const GameFinishedParameters&> OnGameFinishedEvent;
@@ -29,6 +31,13 @@ public:
     static inline Event<const AdClickEventAnalyticsInfo&> OnRewardedVideoClickedEvent;
     static inline Event<const AdClosedEventAnalyticsInfo&> OnRewardedVideoClosedEvent;
     static inline Event<const AdReviewAnalyticsInfo&> OnRewardedVideoAdReviewEvent;
+
+    /// Raises one of the events above. Their listeners keep what they hear, so without consent they hear
+    /// nothing.
+    template <class Info>
+    static void Announce(Event<const Info&>& event, const std::type_identity_t<Info>& info) {
+        if (Consent::Given()) event.Raise(info);
+    }
 
     static void TrackGameStarted();
     /// Also reports the slow frames of the launch so far.

@@ -42,8 +42,8 @@ MediationSettings MediationSettings::Parse(std::string_view text) {
         settings.allMediationData.push_back(ParseData(entry));
 
     const auto named = [&](const std::string& name) {
-        const auto entry = std::ranges::find_if(settings.allMediationData,
-                                                [&](const auto& data) { return data && data->name == name; });
+        const auto entry = std::ranges::find_if(
+            settings.allMediationData, [&](const auto& data) { return data && data->RelativePath == name; });
         return entry == settings.allMediationData.end() ? std::nullopt : *entry;
     };
     const auto item = [&](const char* key) {
@@ -65,7 +65,8 @@ std::unique_ptr<IMediationAdapter> MediationSettings::CreateMediationAdapter(
         Log::Error("MediationSettings : the default mediation cannot be used");
         return nullptr;
     }
-    LogDebug(fmt::format("Creating Adapter for: {0} - {1}", chosen->name, NameOf(chosen->mediationType)));
+    LogDebug(
+        fmt::format("Creating Adapter for: {0} - {1}", chosen->RelativePath, NameOf(chosen->mediationType)));
     return chosen->mediationInstantiator->CreateMediationAdapter();
 }
 

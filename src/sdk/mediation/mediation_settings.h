@@ -13,7 +13,8 @@ namespace coilrun {
 
 /// One mediation that can be chosen. Without an instantiator it cannot be used.
 struct MediationData {
-    std::string name;
+    /// The name by which the settings refer to it.
+    std::string RelativePath;
     MediationType mediationType{};
     std::shared_ptr<const MediationInstantiatorBase> mediationInstantiator;
 };

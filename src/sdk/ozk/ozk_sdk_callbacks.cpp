@@ -1,5 +1,6 @@
 #include "sdk/ozk/ozk_sdk_callbacks.h"
 
+#include <algorithm>
 #include <type_traits>
 
 #include "engine/core/log.h"
@@ -56,32 +57,49 @@ OzkErrorInfo ReadErrorInfo(const OzkProps& props) {
             .Message = OzkSdkUtils::GetStringFromDictionary(props, "errorMessage", "")};
 }
 
-/// Answers whether the name is one of the format's events, which all begin with `prefix`.
-template <class Format>
-bool ForwardAdEvent(std::string_view prefix, std::string_view name, const OzkProps& props) {
-    if (!name.starts_with(prefix)) return false;
-    const std::string_view step = name.substr(prefix.size());
-    const OzkAdInfo ad = ReadAdInfo(props);
-    if (step == "LoadedEvent") {
-        InvokeEvent(Format::OnAdLoaded, name, RunOn::MainThread, ad);
-    } else if (step == "LoadFailedEvent") {
-        InvokeEvent(Format::OnAdLoadFailed, name, RunOn::MainThread, ReadErrorInfo(props));
-    } else if (step == "DisplayedEvent") {
-        InvokeEvent(Format::OnAdDisplayed, name, RunOn::MainThread, ad);
-    } else if (step == "ClickedEvent") {
-        InvokeEvent(Format::OnAdClicked, name, RunOn::MainThread, ad);
-    } else if (step == "ImpressionEvent") {
-        InvokeEvent(Format::OnAdImpression, name, RunOn::PluginThread, ad);
-    } else if (step != "HiddenEvent") {
-        return false;
-    } else if constexpr (std::is_same_v<Format, OzkSdkCallbacks::Rewarded>) {
-        const bool rewardUser = OzkSdkUtils::GetBoolFromDictionary(props, "rewardUser", true);
-        InvokeEvent(Format::OnAdHidden, name, RunOn::MainThread, rewardUser, ad);
-    } else {
-        InvokeEvent(Format::OnAdHidden, name, RunOn::MainThread, ad);
-    }
-    return true;
+using Interstitial = OzkSdkCallbacks::Interstitial;
+using Rewarded = OzkSdkCallbacks::Rewarded;
+
+template <auto& event, RunOn thread = RunOn::MainThread>
+void ForwardAd(std::string_view name, const OzkProps& props) {
+    InvokeEvent(event, name, thread, ReadAdInfo(props));
 }
+
+template <auto& event>
+void ForwardError(std::string_view name, const OzkProps& props) {
+    InvokeEvent(event, name, RunOn::MainThread, ReadErrorInfo(props));
+}
+
+void ForwardInitialized(std::string_view name, const OzkProps& props) {
+    const bool success = OzkSdkUtils::GetBoolFromDictionary(props, "isSuccessfullyInitialized", false);
+    InvokeEvent(OzkSdkCallbacks::OnSdkInitialized, name, RunOn::MainThread, success);
+}
+
+void ForwardReward(std::string_view name, const OzkProps& props) {
+    const bool rewardUser = OzkSdkUtils::GetBoolFromDictionary(props, "rewardUser", true);
+    InvokeEvent(Rewarded::OnAdHidden, name, RunOn::MainThread, rewardUser, ReadAdInfo(props));
+}
+
+struct Route {
+    std::string_view name;
+    void (*forward)(std::string_view name, const OzkProps& props);
+};
+
+constexpr Route routes[] = {
+    {"OnSdkInitializedEvent", &ForwardInitialized},
+    {"OnInterstitialLoadedEvent", &ForwardAd<Interstitial::OnAdLoaded>},
+    {"OnInterstitialLoadFailedEvent", &ForwardError<Interstitial::OnAdLoadFailed>},
+    {"OnInterstitialDisplayedEvent", &ForwardAd<Interstitial::OnAdDisplayed>},
+    {"OnInterstitialClickedEvent", &ForwardAd<Interstitial::OnAdClicked>},
+    {"OnInterstitialImpressionEvent", &ForwardAd<Interstitial::OnAdImpression, RunOn::PluginThread>},
+    {"OnInterstitialHiddenEvent", &ForwardAd<Interstitial::OnAdHidden>},
+    {"OnRewardedAdLoadedEvent", &ForwardAd<Rewarded::OnAdLoaded>},
+    {"OnRewardedAdLoadFailedEvent", &ForwardError<Rewarded::OnAdLoadFailed>},
+    {"OnRewardedAdDisplayedEvent", &ForwardAd<Rewarded::OnAdDisplayed>},
+    {"OnRewardedAdClickedEvent", &ForwardAd<Rewarded::OnAdClicked>},
+    {"OnRewardedAdImpressionEvent", &ForwardAd<Rewarded::OnAdImpression, RunOn::PluginThread>},
+    {"OnRewardedAdHiddenEvent", &ForwardReward},
+};
 
 }  // namespace
 
@@ -100,13 +118,9 @@ void OzkSdkCallbacks::ForwardEvent(std::string_view eventPropsStr) {
     const std::string name = OzkSdkUtils::GetStringFromDictionary(*props, "name", "");
     if (name.empty()) return OzkLogger::LogError("Event name is missing in the forwarded event data");
 
-    if (name == "OnSdkInitializedEvent") {
-        const bool success = OzkSdkUtils::GetBoolFromDictionary(*props, "isSuccessfullyInitialized", false);
-        InvokeEvent(OnSdkInitialized, name, RunOn::MainThread, success);
-    } else if (!ForwardAdEvent<Interstitial>("OnInterstitial", name, *props) &&
-               !ForwardAdEvent<Rewarded>("OnRewardedAd", name, *props)) {
-        OzkLogger::LogWarning("Unknown OZK Ads event fired: " + name);
-    }
+    const auto* route = std::ranges::find(routes, name, &Route::name);
+    if (route == std::end(routes)) return OzkLogger::LogWarning("Unknown OZK Ads event fired: " + name);
+    route->forward(name, *props);
 }
 
 }  // namespace coilrun

@@ -1,5 +1,6 @@
 #include "sdk/remote/remote_records.h"
 
+#include <filesystem>
 #include <map>
 
 #include "engine/core/json.h"
@@ -18,11 +19,17 @@ struct Fetched {
 
 LaunchState<Fetched> fetched;
 
+std::string ReadOwnFile(const std::filesystem::path& path) {
+    // Twenty times the size of all records together. Parsing holds up the launch, so it must stay short.
+    constexpr std::uintmax_t maxBytes = 64 * 1024;
+    if (std::filesystem::file_size(path) > maxBytes) throw std::runtime_error("it is too large");
+    return ReadFile(path).value_or("");
+}
+
 Json LoadSource(const std::optional<std::string>& replacement) {
     const std::filesystem::path folder = Host::Current().DataFolder();
-    if (const auto own = folder.empty() ? std::nullopt : ReadFile(folder / RemoteRecords::fileName)) {
-        return ParseJson(*own);
-    }
+    const std::filesystem::path own = folder / RemoteRecords::fileName;
+    if (!folder.empty() && std::filesystem::exists(own)) return ParseJson(ReadOwnFile(own));
     if (replacement) return Json::object({{"records", ParseJson(*replacement)}});
     return ParseJson(Resources::Read(RemoteRecords::fileName).value_or("{}"));
 }

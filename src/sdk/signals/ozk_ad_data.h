@@ -48,23 +48,47 @@ struct OzkAdData {
 /// An interstitial ("full screen") or a rewarded video.
 enum class OzkPlacement { Fs, Rv };
 
-/// A figure that is kept once for each placement.
-template <class T>
-struct PerPlacement {
-    T fs{};
-    T rv{};
+/// Revenue.
+struct OzkAdsAmount {
+    double FsAmount = 0;
+    double RvAmount = 0;
 
-    T& operator[](OzkPlacement placement) { return placement == OzkPlacement::Fs ? fs : rv; }
+    auto& operator[](OzkPlacement placement) { return placement == OzkPlacement::Fs ? FsAmount : RvAmount; }
 };
 
-using OzkAdsAmount = PerPlacement<double>;
-using OzkAdsClick = PerPlacement<bool>;
-using OzkAdsCount = PerPlacement<int>;
-using OzkAdsIndex = PerPlacement<int>;
+/// Whether the last shown ad was clicked.
+struct OzkAdsClick {
+    bool IsFsClicked = false;
+    bool IsRvClicked = false;
+
+    auto& operator[](OzkPlacement placement) {
+        return placement == OzkPlacement::Fs ? IsFsClicked : IsRvClicked;
+    }
+};
+
+/// Clicks.
+struct OzkAdsCount {
+    int FsCount = 0;
+    int RvCount = 0;
+
+    auto& operator[](OzkPlacement placement) { return placement == OzkPlacement::Fs ? FsCount : RvCount; }
+};
+
+/// The number in this session of the next ad to load.
+struct OzkAdsIndex {
+    int FsIndex = 1;
+    int RvIndex = 1;
+
+    auto& operator[](OzkPlacement placement) { return placement == OzkPlacement::Fs ? FsIndex : RvIndex; }
+};
 
 /// Those of the latest load requests.
-struct OzkImpressionIds : PerPlacement<std::optional<std::string>> {
+struct OzkImpressionIds {
+    std::optional<std::string> FsId;
+    std::optional<std::string> RvId;
     std::optional<std::string> CurrentAdId;
+
+    auto& operator[](OzkPlacement placement) { return placement == OzkPlacement::Fs ? FsId : RvId; }
 };
 
 }  // namespace coilrun

@@ -44,7 +44,7 @@ OzkAdsSignalsCollector::OzkAdsSignalsCollector() {
     signals.PreviousSessionAds = OzkSignalsHelper::GetAdsSession(previousSessionKey);
     signals.AdsRevenueSinceInstall = OzkSignalsHelper::GetAdsRevenue(totalRevenueKey);
     for (const OzkPlacement placement : {OzkPlacement::Fs, OzkPlacement::Rv}) {
-        signals.ClickCountSinceInstall[placement] = OzkSignalsHelper::GetAdsCount(ClickCountKey(placement));
+        signals.adClickCount[placement] = OzkSignalsHelper::GetAdsCount(ClickCountKey(placement));
     }
 }
 
@@ -82,7 +82,7 @@ void OzkAdsSignalsCollector::UpdateAdClickInfo(OzkPlacement placement,
     if (!info) return;
     const std::scoped_lock lock(syncRoot);
     signals.AdsClick[placement] = true;
-    Increment(signals.ClickCountSinceInstall[placement]);
+    Increment(signals.adClickCount[placement]);
 }
 
 void OzkAdsSignalsCollector::UpdateAdCloseInfo(OzkPlacement placement,
@@ -105,7 +105,7 @@ void OzkAdsSignalsCollector::UpdateAdCloseInfo(OzkPlacement placement,
     UpdateActiveSessionAds(entry);
     UpdateFirstSessionAds(entry);
     OzkSignalsHelper::SaveAdsRevenue(totalRevenueKey, signals.AdsRevenueSinceInstall);
-    OzkSignalsHelper::SaveAdsCount(ClickCountKey(placement), signals.ClickCountSinceInstall[placement]);
+    OzkSignalsHelper::SaveAdsCount(ClickCountKey(placement), signals.adClickCount[placement]);
 }
 
 void OzkAdsSignalsCollector::UpdateAdReviewInfo(OzkPlacement placement, const AdReviewAnalyticsInfo* info) {
@@ -117,8 +117,8 @@ void OzkAdsSignalsCollector::UpdateAdReviewInfo(OzkPlacement placement, const Ad
 void OzkAdsSignalsCollector::UpdateAdImpressionInfo(const ImpressionAnalyticsInfo* info) {
     if (!info || !info->Revenue) return;
     const std::scoped_lock lock(syncRoot);
-    if (info->AdUnitFormat == ImpressionAdUnitFormat::Interstitial) lastCpm.fs = *info->Revenue;
-    if (info->AdUnitFormat == ImpressionAdUnitFormat::RewardedVideo) lastCpm.rv = *info->Revenue;
+    if (info->AdUnitFormat == ImpressionAdUnitFormat::Interstitial) lastCpm.FsAmount = *info->Revenue;
+    if (info->AdUnitFormat == ImpressionAdUnitFormat::RewardedVideo) lastCpm.RvAmount = *info->Revenue;
 }
 
 OzkAdsSignals OzkAdsSignalsCollector::Snapshot() const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "sdk/analytics/analytics_info.h"
+#include "sdk/analytics/analytics_storage.h"
 #include "sdk/signals/ozk_ad_data.h"
 
 namespace coilrun {
@@ -13,11 +15,10 @@ namespace coilrun {
 /// What the publisher signals say about ads, at one moment.
 struct OzkAdsSignals {
     int LoadRequestCount = 0;
-    OzkAdsIndex AdLoadedIndex{1, 1};
+    OzkAdsIndex AdLoadedIndex;
     OzkImpressionIds AdImpressionIds;
-    /// Whether the last shown ad of each placement was clicked.
     OzkAdsClick AdsClick;
-    OzkAdsCount ClickCountSinceInstall;
+    OzkAdsCount adClickCount;
     OzkAdsAmount AdsSessionRevenue;
     OzkAdsAmount AdsRevenueSinceInstall;
     /// The lists run from the oldest entry to the newest.
@@ -25,6 +26,13 @@ struct OzkAdsSignals {
     std::vector<OzkAdData> PreviousSessionAds;
     std::vector<OzkAdData> FirstSessionsAds;
     bool HaSkippedRv = false;
+
+    static int InterstitialCountSinceInstall() { return AnalyticsStorageHelper::GetShowInterstitialCount(); }
+    static int RewardedVideoCountSinceInstall() {
+        return AnalyticsStorageHelper::GetShowRewardedVideoCount();
+    }
+    int InterstitialClickCountSinceInstall() const { return adClickCount.FsCount; }
+    int RewardedVideoClickCountSinceInstall() const { return adClickCount.RvCount; }
 };
 
 /// Keeps the ad history and the ad counters, from any thread. An update's `info` may be null.
@@ -49,7 +57,7 @@ private:
 
     mutable std::mutex syncRoot;
     OzkAdsSignals signals;
-    PerPlacement<std::optional<std::string>> reviewCreativeIds;
+    std::map<OzkPlacement, std::optional<std::string>> reviewCreativeIds;
     /// The revenue of the latest impressions.
     OzkAdsAmount lastCpm;
 };

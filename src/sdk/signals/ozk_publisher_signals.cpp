@@ -35,14 +35,18 @@ Json ToDictionary(const OzkAttributionData& attribution) {
     return map;
 }
 
+Json ToDictionary(const OzkAdsAmount& amounts) {
+    return {{"fs", amounts.FsAmount}, {"rv", amounts.RvAmount}};
+}
+
+Json ToDictionary(const OzkAdsClick& clicks) {
+    return {{"fs", ToInt(clicks.IsFsClicked)}, {"rv", ToInt(clicks.IsRvClicked)}};
+}
+
 Json ToDictionaryList(const std::vector<OzkAdData>& entries) {
     Json list = Json::array();
     for (const OzkAdData& entry : entries) list.push_back(ToDictionary(entry));
     return list;
-}
-
-Json ByPlacement(Json fs, Json rv) {
-    return {{"fs", std::move(fs)}, {"rv", std::move(rv)}};
 }
 
 void AddAppSignals(Json& map, OzkAppSignalsCollector& app) {
@@ -71,19 +75,19 @@ void AddAppSignals(Json& map, OzkAppSignalsCollector& app) {
 }
 
 void AddAdsSignals(Json& map, const OzkAdsSignals& ads) {
-    map["fs_load_index"] = ads.AdLoadedIndex.fs;
-    map["rv_load_index"] = ads.AdLoadedIndex.rv;
-    map["fs_count_since_install"] = AnalyticsStorageHelper::GetShowInterstitialCount();
-    map["rv_count_since_install"] = AnalyticsStorageHelper::GetShowRewardedVideoCount();
-    map["fs_click_count_since_install"] = ads.ClickCountSinceInstall.fs;
-    map["rv_click_count_since_install"] = ads.ClickCountSinceInstall.rv;
-    map["rev_gen"] = ByPlacement(ads.AdsSessionRevenue.fs, ads.AdsSessionRevenue.rv);
-    map["rev_gen_since_install"] = ByPlacement(ads.AdsRevenueSinceInstall.fs, ads.AdsRevenueSinceInstall.rv);
+    map["fs_load_index"] = ads.AdLoadedIndex.FsIndex;
+    map["rv_load_index"] = ads.AdLoadedIndex.RvIndex;
+    map["fs_count_since_install"] = OzkAdsSignals::InterstitialCountSinceInstall();
+    map["rv_count_since_install"] = OzkAdsSignals::RewardedVideoCountSinceInstall();
+    map["fs_click_count_since_install"] = ads.InterstitialClickCountSinceInstall();
+    map["rv_click_count_since_install"] = ads.RewardedVideoClickCountSinceInstall();
+    map["rev_gen"] = ToDictionary(ads.AdsSessionRevenue);
+    map["rev_gen_since_install"] = ToDictionary(ads.AdsRevenueSinceInstall);
     AddIfNotEmpty(map, "zel_impression_id", ads.AdImpressionIds.CurrentAdId);
-    AddIfNotEmpty(map, "zel_fs_impression_id", ads.AdImpressionIds.fs);
-    AddIfNotEmpty(map, "zel_rv_impression_id", ads.AdImpressionIds.rv);
+    AddIfNotEmpty(map, "zel_fs_impression_id", ads.AdImpressionIds.FsId);
+    AddIfNotEmpty(map, "zel_rv_impression_id", ads.AdImpressionIds.RvId);
     map["count_req"] = ads.LoadRequestCount;
-    map["has_last_click"] = ByPlacement(ToInt(ads.AdsClick.fs), ToInt(ads.AdsClick.rv));
+    map["has_last_click"] = ToDictionary(ads.AdsClick);
     map["last_x_session_desc"] = ToDictionaryList(ads.ActiveSessionAds);
     map["prev_x_session_desc"] = ToDictionaryList(ads.PreviousSessionAds);
     map["first_x_session_desc"] = ToDictionaryList(ads.FirstSessionsAds);

@@ -28,8 +28,8 @@ void VisitMembers(Record& record, const Visit& visit) {
         visit("IsSkipped", record.IsSkipped);
         visit("Date", record.Date);
     } else if constexpr (std::is_same_v<Plain, OzkAdsAmount>) {
-        visit("FsAmount", record.fs);
-        visit("RvAmount", record.rv);
+        visit("FsAmount", record.FsAmount);
+        visit("RvAmount", record.RvAmount);
     } else {
         visit("Network", record.Network);
         visit("Campaign", record.Campaign);

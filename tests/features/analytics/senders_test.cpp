@@ -81,12 +81,15 @@ TEST_F(SendersTest, ARunWithAContinueIsReportedStepByStep) {
     EXPECT_EQ(PropertiesOf("level_end"), progress("42", "3.500"));
 }
 
-TEST_F(SendersTest, InTheLevelingModeTheLevelIsReported) {
+TEST_F(SendersTest, InTheLevelingModeTheLevelPlayedIsReported) {
     Begin(extraEventsOn);
     Preferences::SetInt(LevelManager::level_keySave, 4);
     modes.SetGameMode(LevelManager::levelingModeName);
     game->GameStart();
     EXPECT_EQ(PropertiesOf("level_start"), (EventProperties{{"game_mode", "Leveling"s}, {"level", "4"s}}));
+    LevelManager::AdvanceLevel();
+    game->Restart();
+    EXPECT_THAT(PropertiesOf("level_end"), Contains(EventProperties::value_type("level", "4"s)));
 }
 
 TEST_F(SendersTest, AdsAreReportedButASkippedVideoIsNotWatched) {

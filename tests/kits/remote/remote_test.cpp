@@ -1,3 +1,4 @@
+#include "kits/remote/ab_test_action_sender.h"
 #include "kits/remote/cohorts.h"
 #include "kits/remote/records.h"
 #include "kits/remote/remote_config.h"
@@ -80,6 +81,28 @@ TEST_F(RemoteTest, AFetchedConnectionCohortReplacesItsEarlyDefaults) {
     RunFrames(5);
     EXPECT_FALSE(QXNoConnectionUICohort::GetConfig().UsedDefault);
     EXPECT_TRUE(QXNoConnectionUICohort::GetConfig().TestActive);
+}
+
+TEST_F(RemoteTest, AnActionButtonSendsOnceForEachClickAndOnlyWhileEnabled) {
+    int sent = 0;
+    ABTestActions::OnABTestAction.Subscribe(this, [&] { ++sent; });
+    auto& button = Make<UIButton>();
+    auto& sender = button.Object().Add<Button_ABTestActionSender>();
+    Wake();
+    for (const bool enabled : {true, false, true}) {
+        sender.SetEnabled(enabled);
+        button.onClick.Raise();
+        EXPECT_EQ(std::exchange(sent, 0), enabled ? 1 : 0);
+    }
+}
+
+TEST_F(RemoteTest, TheScenesMasksSayWhichTestsAreActiveOrForced) {
+    EXPECT_FALSE(ABTestActions::IsABTestActive(ABTests::Near));
+    Make<SDKManager>().ActiveTests = ABTests::Near | ABTests::LootBox;
+    Wake();
+    EXPECT_TRUE(ABTestActions::IsABTestActive(ABTests::Near));
+    EXPECT_FALSE(ABTestActions::IsABTestActive(ABTests::WinStreak));
+    EXPECT_FALSE(ABTestActions::IsABTestForced(ABTests::Near));
 }
 
 TEST_F(RemoteTest, EveryShippedRecordIsReadable) {

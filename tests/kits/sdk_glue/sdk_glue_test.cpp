@@ -1,5 +1,6 @@
 #include "kits/sdk_glue/sdk_glue.h"
 
+#include "engine/ui/ui_button.h"
 #include "sdk/plugins/mobvista_plugin.h"
 #include "support/sdk_test.h"
 
@@ -31,6 +32,20 @@ TEST_F(SdkGlueTest, AtWakeThePrivacyEntryShowsDebugThingsHideAndThePluginLearnsW
     EXPECT_FALSE(debug.ActiveSelf());
     EXPECT_EQ(MobvistaPlugin::Received().applicationId, "org.example.coilrun");
     EXPECT_EQ(MobvistaPlugin::Received().userId, "");
+}
+
+TEST_F(SdkGlueTest, OfTheTwoButtonsOnlyThePrivacyOneOpensAScreen) {
+    InitializeSdk();
+    auto& cohorts = Make<UIButton>();
+    cohorts.Object().Add<ShowCohortDebugMenu>();
+    auto& privacy = Make<UIButton>();
+    privacy.Object().Add<ShowGDPRSettingsButton>();
+    RunFrames();
+    cohorts.onClick.Raise();
+    EXPECT_EQ(Logged("ShowCohortDebugMenu : OnClick"), 1);
+    EXPECT_FALSE(sdkScreens->consentAnswer);
+    privacy.onClick.Raise();
+    EXPECT_TRUE(sdkScreens->consentAnswer);
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ TEST_F(OzkSignalsTest, TheFirstTextLeavesOutWhatIsNotKnownYet) {
 TEST_F(OzkSignalsTest, AnAdsLifeLeavesOneEntryThatTheNextLaunchReportsAsPrevious) {
     RecordingPlugin::Calls sends;
     RecordingPlugin::Install(sends);
+    Preferences::SetInt(Consent::key, 1);
     OzkPublisherSignals::Initialize(true);
     const AdAnalyticsInfo ad{"id", "Net", "c\"1"};
     Sdk::OnRewardedVideoLoadRequestEvent.Raise(ad);
@@ -106,6 +107,27 @@ TEST_F(OzkSignalsTest, TheSignalsFollowTheAdsThatTheSdkShows) {
                       HasSubstr(R"("duration":1,"is_shown":1,"is_clicked":1,"is_skipped":0)")));
 }
 
+TEST_F(OzkSignalsTest, NothingIsCollectedWhileTheConsentIsWithdrawn) {
+    const auto collected = [] {
+        return std::tuple(Signals(), Preferences::GetString("prev_ad_session_key"),
+                          Preferences::GetString("first_ad_sessions_key"),
+                          Preferences::GetInt("rv_click_count_key"));
+    };
+    const auto collectsAfterAnswering = [&](bool accept) {
+        const auto before = collected();
+        Tamrisk::ShowGDPRSettings();
+        AnswerConsent(accept);
+        Tamrisk::ShowRewardedVideo({});
+        sdkScreens->ad->onClick();
+        FinishVideo();
+        return collected() != before;
+    };
+    InitializeSdk();
+    EXPECT_FALSE(collectsAfterAnswering(false));
+    EXPECT_TRUE(collectsAfterAnswering(true));
+    EXPECT_EQ(Preferences::GetInt("rv_click_count_key"), 1);
+}
+
 TEST_F(OzkSignalsTest, TheSessionKeepsItsLastTwentyAdsAndTheInstallItsFirst) {
     OzkAdsSignalsCollector ads;
     for (int id = 0; id <= 20; ++id) {
@@ -135,7 +157,7 @@ TEST_F(OzkSignalsTest, UnreadableStoredHistoryReadsAsEmpty) {
                              R"({"FsAmount":1,"RvAmount":"x"})"}) {
         Preferences::SetString("key", text);
         EXPECT_TRUE(OzkSignalsHelper::GetAdsSession("key").empty()) << text;
-        EXPECT_EQ(OzkSignalsHelper::GetAdsRevenue("key").fs, 0) << text;
+        EXPECT_EQ(OzkSignalsHelper::GetAdsRevenue("key").FsAmount, 0) << text;
     }
 }
 
@@ -168,7 +190,7 @@ TEST_F(OzkSignalsThreadedTest, NoUpdateIsLostBetweenThreads) {
     RunFrames();
 
     EXPECT_EQ(ads.Snapshot().LoadRequestCount, threadCount * rounds);
-    EXPECT_EQ(ads.Snapshot().ClickCountSinceInstall.rv, threadCount * rounds);
+    EXPECT_EQ(ads.Snapshot().RewardedVideoClickCountSinceInstall(), threadCount * rounds);
     EXPECT_EQ(app.Snapshot().GameWonCount, threadCount * rounds);
     EXPECT_THAT(Preferences::GetString("attribution_data_key"), HasSubstr("Threads"));
 }

@@ -22,6 +22,7 @@
 #include "scene/screens/menu.h"
 #include "scene/screens/name_field.h"
 #include "scene/screens/near_miss.h"
+#include "scene/screens/no_video_notice.h"
 #include "scene/screens/options.h"
 #include "scene/screens/rating.h"
 #include "scene/screens/upgrades.h"
@@ -73,6 +74,7 @@ void BuildGameScene(Scene& scene) {
     BuildAdBreak(stage);
     BuildUpgrades(stage);
     BuildConnectionLost(stage);
+    BuildNoVideoNotice(stage);
 
     BuildTestVariants(stage, shops.blocks);
     BuildLocalTests(stage);

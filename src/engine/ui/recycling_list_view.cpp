@@ -22,11 +22,7 @@ void RecyclingListView::ReloadData() {
 
 void RecyclingListView::SnapToCell(int index) {
     Cancel(move);
-    // The content must have its height before it can be scrolled.
-    Refresh();
-    Unbind();
-    SetOffset(OffsetCentring(index));
-    Refresh();
+    CenterToCellInstant(index);
 }
 
 void RecyclingListView::MoveToCellWithTime(int startIndex, int playerIndex) {
@@ -62,6 +58,14 @@ float RecyclingListView::ViewHeight() const {
 
 float RecyclingListView::OffsetCentring(int index) const {
     return std::clamp((static_cast<float>(index) + 0.5f) * Pitch() - ViewHeight() / 2, 0.0f, MaxOffset());
+}
+
+void RecyclingListView::CenterToCellInstant(int cellIndex) {
+    // The content must have its height before it can be scrolled.
+    Refresh();
+    Unbind();
+    SetOffset(OffsetCentring(cellIndex));
+    Refresh();
 }
 
 Routine RecyclingListView::MoveToCell(int index) {

@@ -56,6 +56,7 @@ private:
     float Pitch() const;
     float ViewHeight() const;
     float OffsetCentring(int index) const;
+    void CenterToCellInstant(int cellIndex);
     Routine MoveToCell(int index);
     /// Makes the content and the pool fit the rows, and the cells follow the viewport.
     void Refresh();

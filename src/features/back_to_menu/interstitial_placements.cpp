@@ -16,7 +16,7 @@ void InterstitialPlacementOnGameOverConfirmed::Wake() {
 }
 
 void InterstitialPlacementOnRestart::OnLoadGame() {
-    if (!FirstLevelStart()) ReportInterstitialOpportunity();
+    if (!FirstLevelStart()) OnRestart();
 }
 
 void InterstitialPlacementOnRestartAfterGameWasStarted::Wake() {

@@ -16,6 +16,7 @@ class InterstitialPlacementOnGameOverConfirmed : public Component {
 /// At every load but its first.
 class InterstitialPlacementOnRestart : public GameBehaviour {
     void OnLoadGame() override;
+    static void OnRestart() { ReportInterstitialOpportunity(); }
 };
 
 /// A frame after the restart, so that the skin offer can open first and take the interstitial's place.

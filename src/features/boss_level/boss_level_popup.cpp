@@ -24,6 +24,7 @@ Tween FadeIn(CanvasGroup& group) {
 void BossLevelPopup::Show() {
     fade.Kill();
     denyFade.Kill();
+    Object().SetActive(true);
     Canvas->blocksPointer = true;
     fade = FadeIn(*Canvas);
     denyFade = FadeIn(UtilityExtensions::SetVisibility(*DenyButtonCanvas, false)).SetDelay(DenyButtonDelay);
@@ -34,7 +35,7 @@ void BossLevelPopup::Hide() {
     fade.Kill();
     Canvas->interactable = false;
     Canvas->blocksPointer = false;
-    fade = TweenFade(*Canvas, 0, fadeSeconds);
+    fade = TweenFade(*Canvas, 0, fadeSeconds).OnComplete({this, [this] { Object().SetActive(false); }});
     isShowing = false;
 }
 

@@ -6,7 +6,7 @@
 
 namespace coilrun {
 
-/// The boss offer's pop-up. Hidden, it is transparent and lets presses through.
+/// The boss offer's pop-up. Once it has faded out its object is inactive, so that nothing in it runs.
 class BossLevelPopup : public Component {
 public:
     Ref<CanvasGroup> Canvas;

@@ -1,6 +1,7 @@
 #include "features/connection/no_connection_manager.h"
 
 #include "engine/tween/transform_tweens.h"
+#include "framework/game/game.h"
 #include "kits/remote/cohorts.h"
 #include "kits/utilities/game_actions.h"
 #include "kits/utilities/utility_extensions.h"
@@ -8,12 +9,15 @@
 namespace coilrun {
 
 void NoConnectionManager::SetConnectionUI(bool on) {
+    isBlocking = on;
     UtilityExtensions::SetVisibility(*NoConnectionUIObjectCanvasGroup, on);
     GameActions::ControlPlayerMovement.Raise(!on);
 }
 
 void NoConnectionManager::Wake() {
     ABTestActions::OnABTestInitialize.Subscribe(this, &NoConnectionManager::Initialize);
+    GameActions::OnLevelCompletedBegin.Subscribe(this, &NoConnectionManager::StopAllRoutines);
+    Game::onLoadGame.Subscribe(this, &NoConnectionManager::OnLoadGame);
 }
 
 void NoConnectionManager::OnDisable() {
@@ -23,7 +27,7 @@ void NoConnectionManager::OnDisable() {
 }
 
 void NoConnectionManager::Initialize(ABTests tests) {
-    if (tests != ABTests::PlayerConnectionLost) return;
+    if (tests != ActiveAbTest) return;
     ABTestActions::OnABTestInitialize.Unsubscribe(this);
     ABTestActions::OnPlayerReachesLevelMiddle.Subscribe(this, &NoConnectionManager::PlayerReachedMiddle);
     ABTestActions::OnABTestAction.Subscribe(this, &NoConnectionManager::OnReturnPressed);
@@ -42,6 +46,11 @@ void NoConnectionManager::OnReturnPressed(ABTestActionTypes action) {
         StartRoutine(ReturnIfConnected());
 }
 
+void NoConnectionManager::OnLoadGame() {
+    StopAllRoutines();
+    if (isBlocking) SetConnectionUI(false);
+}
+
 Routine NoConnectionManager::CheckConnection() {
     co_await NextFixedStep();
     hasInternetConnection = !QXNoConnectionUICohort::GetConfig().UsedDefault;
@@ -52,6 +61,8 @@ Routine NoConnectionManager::BlockUnlessConnected() {
     co_await CheckConnection();
     Log::Info("Player reached middle 2");
     if (hasInternetConnection) co_return;
+    // A run that is over is left in peace, unless it is continued.
+    while (!Game::Instance()->IsPlaying()) co_await NextFrame();
     ABTestActions::OnABTestAction.Raise(ABTestActionTypes::PlayerConnectionLostShow);
     SetConnectionUI(true);
     Log::Info("Player reached middle 3");

@@ -8,9 +8,12 @@
 namespace coilrun {
 
 /// Ten seconds into each level, stops the player behind a panel unless there is a connection. No network is
-/// probed: the connection counts as present when the SDK delivered the cohort record.
+/// probed: the connection counts as present when the SDK delivered the cohort record. The panel and its
+/// countdown end with their run.
 class NoConnectionManager : public Component {
 public:
+    static constexpr ABTests ActiveAbTest = ABTests::PlayerConnectionLost;
+
     Ref<CanvasGroup> NoConnectionUIObjectCanvasGroup;
     /// The return button, which pulses when it finds the connection still missing. Optional.
     Ref<UIButton> NoConnectionConfirmButton;
@@ -25,6 +28,7 @@ private:
     void OnGameStarted() { PlayerReachedMiddle(); }
     void PlayerReachedMiddle();
     void OnReturnPressed(ABTestActionTypes action);
+    void OnLoadGame();
 
     Routine CheckConnection();
     Routine BlockUnlessConnected();
@@ -32,6 +36,7 @@ private:
     void PulseButton();
 
     bool isActive = false;
+    bool isBlocking = false;
     bool hasInternetConnection = false;
     Vec3 originalScale{1};
     Tween tween;

@@ -16,12 +16,24 @@ constexpr float pollSeconds = 12;
 
 }  // namespace
 
+const QXLootBoxCohort& LootBoxLogic::Cohort() {
+    return QXLootBoxCohort::GetConfig();
+}
+
 int LootBoxLogic::LastLootBoxOpenedHour() {
     return Preferences::GetInt(LastLootBoxOpenedHourDateKey, 0);
 }
 
+void LootBoxLogic::SetLastLootBoxOpenedHour(int value) {
+    Preferences::SetInt(LastLootBoxOpenedHourDateKey, value);
+}
+
 int LootBoxLogic::LastLootBoxOpenedDay() {
     return Preferences::GetInt(LastLootBoxOpenedDayDateKey, 1);
+}
+
+void LootBoxLogic::SetLastLootBoxOpenedDay(int value) {
+    Preferences::SetInt(LastLootBoxOpenedDayDateKey, value);
 }
 
 bool LootBoxLogic::IsDefaultTime() {
@@ -32,7 +44,7 @@ bool LootBoxLogic::IsDefaultTime() {
 bool LootBoxLogic::IsOnCooldown() {
     const LocalTime now = WallClock::LocalNow();
     const std::optional<LocalTime> opened = LastOpening(now);
-    return opened && now - *opened < std::chrono::minutes(QXLootBoxCohort::GetConfig().CooldownMinute);
+    return opened && now - *opened < std::chrono::minutes(Cohort().CooldownMinute);
 }
 
 bool LootBoxLogic::IsAnySkinUnlockable() {
@@ -77,13 +89,13 @@ void LootBoxLogic::ShowRewardedVideoSuccess() {
     }
     const LocalTime now = WallClock::LocalNow();
     const local_days today = floor<days>(now);
-    Preferences::SetInt(LastLootBoxOpenedHourDateKey, static_cast<int>(floor<hours>(now - today).count()));
-    Preferences::SetInt(LastLootBoxOpenedDayDateKey, static_cast<int>(unsigned{year_month_day(today).day()}));
+    SetLastLootBoxOpenedHour(static_cast<int>(floor<hours>(now - today).count()));
+    SetLastLootBoxOpenedDay(static_cast<int>(unsigned{year_month_day(today).day()}));
 }
 
 void LootBoxLogic::Start() {
     DisableLootbox();
-    if (QXLootBoxCohort::GetConfig().IsActive) StartRoutine(AwaitChance());
+    if (Cohort().IsActive) StartRoutine(AwaitChance());
 }
 
 Routine LootBoxLogic::AwaitChance() {

@@ -13,6 +13,7 @@ class LootBoxDisplay;
 class LootBoxPopup;
 class SkinGridButton_StateActivator;
 class SkinSelectorsSpawner;
+struct QXLootBoxCohort;
 
 /// Puts one box on the menu, as soon as there is a video and the last opening has cooled down. The video
 /// unlocks and selects a random skin of the grid shop. It reads its cohort at its start.
@@ -26,9 +27,12 @@ public:
     /// The grid shop's entries, which must be active for their locks to be found.
     Ref<SkinSelectorsSpawner> SkinSelectorsParent;
 
+    static const QXLootBoxCohort& Cohort();
     /// The hour, and the day of the month, of the last opening.
     static int LastLootBoxOpenedHour();
+    static void SetLastLootBoxOpenedHour(int value);
     static int LastLootBoxOpenedDay();
+    static void SetLastLootBoxOpenedDay(int value);
     /// No box was ever opened.
     static bool IsDefaultTime();
     static bool IsOnCooldown();

@@ -24,6 +24,10 @@ int RewardOf(int streak, const QXWinStreakCohort& cohort) {
 
 }  // namespace
 
+const QXWinStreakCohort& WinStreakLogic::Cohort() {
+    return QXWinStreakCohort::GetConfig();
+}
+
 int WinStreakLogic::WinStreak() {
     return Preferences::GetInt(StreakKey);
 }
@@ -35,11 +39,11 @@ void WinStreakLogic::SetWinStreak(int value) {
 }
 
 float WinStreakLogic::WinStreakPercent() {
-    return PercentOf(WinStreak(), QXWinStreakCohort::GetConfig());
+    return PercentOf(WinStreak(), Cohort());
 }
 
 int WinStreakLogic::Reward() {
-    return RewardOf(WinStreak(), QXWinStreakCohort::GetConfig());
+    return RewardOf(WinStreak(), Cohort());
 }
 
 void WinStreakLogic::IncreaseStreak() {
@@ -47,7 +51,7 @@ void WinStreakLogic::IncreaseStreak() {
 }
 
 std::string WinStreakLogic::ToString() {
-    const QXWinStreakCohort& cohort = QXWinStreakCohort::GetConfig();
+    const QXWinStreakCohort& cohort = Cohort();
     const int current = WinStreak();
     std::string report = fmt::format(
         "WinStreak Info\nCohort:{}\nWinStreak: {}\nPercent: {}\nReward: {}\nMaxReward: {}\nMaxStreak: {}\n"
@@ -62,7 +66,7 @@ std::string WinStreakLogic::ToString() {
 }
 
 void WinStreakLogic::Start() {
-    const bool active = QXWinStreakCohort::GetConfig().IsActive;
+    const bool active = Cohort().IsActive;
     Display->Object().SetActive(active);
     Popup->Object().SetActive(active);
     if (active) SetWinStreak(WinStreak());

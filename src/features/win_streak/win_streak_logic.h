@@ -10,6 +10,7 @@ namespace coilrun {
 
 class WinStreakDisplay;
 class WinStreakPopup;
+struct QXWinStreakCohort;
 
 struct WinStreakEvents {
     static inline Event<int> OnWinStreakChanged;
@@ -31,6 +32,7 @@ public:
     Ref<WinStreakPopup> Popup;
     Ref<WinStreakDisplay> Display;
 
+    static const QXWinStreakCohort& Cohort();
     static int WinStreak();
     /// Stores and announces it, changed or not.
     static void SetWinStreak(int value);

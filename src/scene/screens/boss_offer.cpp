@@ -27,11 +27,6 @@ void BuildBossOffer(const Stage& stage) {
     popUp.RotateSpeed = 40;
 
     stage.System("Boss level").Add<BossLevelLogic>().Popup = popUp;
-    // Inactive until the first offer, and enabled afresh for each, so that the card pops in every time.
-    BossLevelEvents::ShowBossLevelPopup.Subscribe(&popUp, [&root = offer.root.Object()] {
-        root.SetActive(false);
-        root.SetActive(true);
-    });
 }
 
 }  // namespace coilrun

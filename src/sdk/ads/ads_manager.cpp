@@ -78,7 +78,10 @@ void AdsManager::ShowInterstitial(Callback<bool> onComplete, std::string placeme
 }
 
 void AdsManager::ShowRewardedVideo(Callback<bool> onComplete, std::string placement) {
-    if (!IsRewardedVideoAvailable()) OnRewardedVideoNotAvailableEvent.Raise();
+    if (!IsRewardedVideoAvailable()) {
+        OnRewardedVideoNotAvailableEvent.Raise();
+        OnRewardedVideoRefusedEvent.Raise();
+    }
     if (!IsRewardedVideoAvailable() || Application::IsSuspended()) return onComplete(false);
     ads->rewardedVideo.Show(std::move(placement), std::move(onComplete));
 }

@@ -11,6 +11,8 @@ class AdsManager {
 public:
     /// Raised when the SDK is left without a rewarded video, or is asked to show one that it does not have.
     static inline Event<> OnRewardedVideoNotAvailableEvent;
+    /// Raised in the second case alone, which is the one that a player needs to be told of.
+    static inline Event<> OnRewardedVideoRefusedEvent;
 
     static bool IsInterstitialLoaded();
     /// Whether nothing stands in the way of showing a loaded interstitial.

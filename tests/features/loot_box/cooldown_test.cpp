@@ -47,8 +47,8 @@ TEST_F(LootBoxCooldownTest, ItRunsEightHoursFromTheLatestMomentWithTheStoredDayA
         {"no such hour", 1, INT_MIN, 2027y / March / 1, 1h, false},
     };
     for (const Case& test : cases) {
-        Preferences::SetInt(LootBoxLogic::LastLootBoxOpenedDayDateKey, test.day);
-        Preferences::SetInt(LootBoxLogic::LastLootBoxOpenedHourDateKey, test.hour);
+        LootBoxLogic::SetLastLootBoxOpenedDay(test.day);
+        LootBoxLogic::SetLastLootBoxOpenedHour(test.hour);
         EXPECT_EQ(OnCooldownAt(test.date, test.time), test.cooling) << test.what;
     }
 }

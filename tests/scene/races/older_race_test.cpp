@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/scene/scene.h"
 #include "features/races/older/leaderboard_gameplay_ui.h"
 #include "features/races/older/leaderboard_logic_manager.h"
@@ -129,6 +131,17 @@ TEST_F(OlderRaceTest, AResetThatPassedUnseenStillOpensTheNextRace) {
     Tap("Menu.Race");
     Tap("Race.LastPlacement");
     EXPECT_TRUE(FindControl("Race.Join"));
+}
+
+TEST_F(OlderRaceTest, TheCardTellsTheFinalRankEvenIfTheBoardIsSortedJustAfterTheReset) {
+    Launch("{}");
+    Join();
+    LeaderboardAccess::SetPlayerLeaderboardScore(INT_MAX);
+    Board().SortUsers();
+    SetClock("2027-03-03T21:00:00");
+    player.RunFrame();
+    Tap("Menu.Race", 1);
+    EXPECT_TRUE(Shows("You placed \n#1\n in your last race!"));
 }
 
 TEST_F(OlderRaceTest, TheBoardBanksOnlyWhenThePanelDoesNot) {

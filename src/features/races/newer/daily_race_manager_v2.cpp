@@ -17,16 +17,11 @@ namespace {
 
 constexpr std::string_view todaysScoreKey = "DailyRace_todaysScore";
 constexpr std::string_view todaysSeedKey = "DailyRace_todaysSeed";
-// These two hold a day of the year.
 constexpr std::string_view lastRaceDayKey = "DailyRace_LastRaceDay";
 constexpr std::string_view lastParticipationDayKey = "DailyRace_LastParticipationDay";
 
-bool HoldsToday(std::string_view key) {
-    return Preferences::GetInt(key, -1) == DayOfYear(WallClock::Today());
-}
-
-void StoreToday(std::string_view key) {
-    Preferences::SetInt(key, DayOfYear(WallClock::Today()));
+int Today() {
+    return DayOfYear(WallClock::Today());
 }
 
 }  // namespace
@@ -39,8 +34,16 @@ int DailyRaceManagerV2::TodaysSeed() {
     return Preferences::GetInt(todaysSeedKey, 48151623);
 }
 
+int DailyRaceManagerV2::LastRaceDay() {
+    return Preferences::GetInt(lastRaceDayKey, -1);
+}
+
+int DailyRaceManagerV2::LastParticipationDay() {
+    return Preferences::GetInt(lastParticipationDayKey, -1);
+}
+
 bool DailyRaceManagerV2::HasDoneDailyRace() {
-    return HoldsToday(lastParticipationDayKey);
+    return LastParticipationDay() == Today();
 }
 
 TimeSpan DailyRaceManagerV2::TimeBeforeNextDay() {
@@ -90,14 +93,14 @@ void DailyRaceManagerV2::Init() {
 }
 
 void DailyRaceManagerV2::CheckForReset() {
-    if (!HoldsToday(lastRaceDayKey)) ResetRaceData();
+    if (LastRaceDay() != Today()) ResetRaceData();
 }
 
 void DailyRaceManagerV2::ResetRaceData() {
     using Limits = std::numeric_limits<int>;
     Preferences::SetInt(todaysSeedKey, Random::Play().Range(Limits::min(), Limits::max()));
     Preferences::SetInt(todaysScoreKey, 0);
-    StoreToday(lastRaceDayKey);
+    Preferences::SetInt(lastRaceDayKey, Today());
     leaderboard->Init(TodaysSeed());
     // The panel may be open as the day turns.
     RefreshStartButton();
@@ -140,7 +143,7 @@ void DailyRaceManagerV2::OnRestart() {
     Log::Info("WWWW Restart");
     if (!std::exchange(isDailyRace, false)) return;
     Preferences::SetInt(todaysScoreKey, ScoreManager::Instance()->PreviousScore());
-    StoreToday(lastParticipationDayKey);
+    Preferences::SetInt(lastParticipationDayKey, Today());
     leaderboard->UpdateLeaderBoard();
     ShowUI(true);
 

@@ -35,6 +35,9 @@ public:
 
     static int TodaysScore();
     static int TodaysSeed();
+    /// The day of the year that the seed belongs to, and that of the last race run; -1 before the first.
+    static int LastRaceDay();
+    static int LastParticipationDay();
     static bool HasDoneDailyRace();
 
     static TimeSpan TimeBeforeNextDay();

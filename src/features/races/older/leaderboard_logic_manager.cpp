@@ -105,7 +105,11 @@ void Board::CheckIfNewDayBegin() {
     joinedUntil.reset();
     Timer::ResetPlayerRecordedDate();
     LeaderboardEvents::SendLeaderboardShowEvent(false, true);
-    CallAfter(RealSeconds(0.5f), Bind(&Board::Setup));
+    // A sort in the meantime, as at a level's end, ranks the wiped score; the card must tell the final rank.
+    CallAfter(RealSeconds(0.5f), {this, [this, finalRank = LeaderboardAccess::PlayerLeaderboardRank()] {
+                                      LeaderboardAccess::SetPlayerLeaderboardRank(finalRank);
+                                      Setup();
+                                  }});
 }
 
 void Board::UpdateTimeStrings() {

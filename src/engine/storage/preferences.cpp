@@ -93,7 +93,11 @@ void Preferences::Open(const std::filesystem::path& folder) {
     try {
         Load(path);
     } catch (const StoreError& error) {
-        if (error.cause != StoreError::Cause::Damaged) throw;
+        // The database's own words for a read-only file, "disk I/O error", would send the player astray.
+        if (error.cause != StoreError::Cause::Damaged) {
+            throw StoreError(error.cause,
+                             fmt::format("{} cannot be written ({})", path.string(), error.what()));
+        }
         const std::filesystem::path aside = PreferenceFile::SetAside(path);
         Log::Error("The saved progress is damaged ({}). It is kept as {}, and the game starts afresh.",
                    error.what(), aside.string());

@@ -15,7 +15,7 @@ void PlaytestHost::WriteLog(LogLevel level, std::string_view line) {
     ++linesLogged;
     if (level != LogLevel::Error) return;
     errors.emplace_back(line);
-    fmt::print(stderr, "{}\n", line);
+    if (!quiet) fmt::print(stderr, "{}\n", line);
 }
 
 void PlaytestHost::Present(const Picture& picture) {

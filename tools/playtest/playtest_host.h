@@ -23,6 +23,8 @@ public:
     int linesLogged = 0;
     /// Glyphs and pieces of art that have gone into the atlas.
     std::size_t cellsRasterised = 0;
+    /// Keeps the errors off the standard error stream, for runs that expect them.
+    bool quiet = false;
 
 private:
     std::optional<Offscreen> offscreen;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/json.h"
+#include "playtest/player.h"
+
+namespace coilrun {
+
+/// These tests have a short form, which is the default, and a long one that ./endure runs.
+bool IsLongForm();
+
+/// Every remote record with every field at its default.
+Json DefaultRecords();
+/// The same with every feature switched on, and every offer made often.
+Json EveryFeature();
+
+bool TryTap(Player& player, std::string_view control);
+
+/// Does what a player would to get from any screen to a run in which the snake climbs.
+::testing::AssertionResult ReachesARun(Player& player);
+
+}  // namespace coilrun

@@ -17,17 +17,6 @@ void AddRecords(Json& records, const std::tuple<Records...>&) {
     ((records[TypeName<Records>()] = ParseJson(WriteRecord(Records{}))), ...);
 }
 
-/// The control that leads most directly toward a run, or nothing when it is better to wait.
-std::string WayOn() {
-    const std::vector<SceneObject*> controls = ReachableControls();
-    for (const char* ending : {".Close", ".Accept", ".No", ".Skip", ".Back", ".Return", ".LastPlacement", ".Start", "Screen"}) {
-        for (const SceneObject* control : controls) {
-            if (control->Name().ends_with(ending)) return control->Name();
-        }
-    }
-    return {};
-}
-
 bool SnakeClimbs(Player& player) {
     const auto height = [] { return BallSnakeManager::Instance()->PlayerSnake()->TopY(); };
     if (!Game::Instance()->IsPlaying() || Application::IsSuspended() || !FindControl("Screen")) return false;
@@ -67,6 +56,16 @@ bool TryTap(Player& player, std::string_view control) {
     } catch (const std::runtime_error&) {
         return false;
     }
+}
+
+std::string WayOn() {
+    const std::vector<SceneObject*> controls = ReachableControls();
+    for (const char* ending : {".Close", ".Accept", ".No", ".Skip", ".Back", ".Return", ".LastPlacement", ".Start", "Screen"}) {
+        for (const SceneObject* control : controls) {
+            if (control->Name().ends_with(ending)) return control->Name();
+        }
+    }
+    return {};
 }
 
 ::testing::AssertionResult ReachesARun(Player& player) {

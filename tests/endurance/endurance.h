@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <gmock/gmock.h>
@@ -19,6 +20,8 @@ Json DefaultRecords();
 Json EveryFeature();
 
 bool TryTap(Player& player, std::string_view control);
+/// The control that leads most directly toward a run, or nothing when it is better to wait.
+std::string WayOn();
 
 /// Does what a player would to get from any screen to a run in which the snake climbs.
 ::testing::AssertionResult ReachesARun(Player& player);

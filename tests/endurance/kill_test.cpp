@@ -121,8 +121,10 @@ protected:
 
         const PreferenceMap saved = PreferenceFile(player.host.dataFolder / Preferences::fileName).ReadAll();
         EXPECT_GE(StoredInt(saved, frameKey), finished);
-        const int earned = 5 * StoredInt(saved, "Achievement_PlayCount");
-        EXPECT_EQ(StoredInt(saved, balanceKey) + BallsSpent(saved), startingBalls + earned);
+        // A run pays at most 5, and all the shopping comes before the first.
+        const int earned = StoredInt(saved, balanceKey) + BallsSpent(saved) - startingBalls;
+        EXPECT_GE(earned, 0);
+        EXPECT_LE(earned, 5 * StoredInt(saved, "Achievement_PlayCount"));
     }
 
     std::map<std::string, Price> prices;

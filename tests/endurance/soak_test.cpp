@@ -12,10 +12,13 @@
 namespace coilrun {
 namespace {
 
+/// Pools grow to the largest need so far, by design, so their objects are counted apart.
 struct Footprint {
-    double objects;
-    double subscribers;
-    double bytes;
+    int pooledObjects = 0;
+    int otherObjects = 0;
+    std::size_t subscribers = 0;
+    std::size_t mostOnOneItem = 0;
+    std::size_t bytes = 0;
 };
 
 class SoakTest : public ::testing::Test {
@@ -30,11 +33,11 @@ protected:
 
     void StartRun(const char* mode) {
         // Whatever is on is played to its end, and its offers are turned down.
-        while (!TryTap(player, mode)) {
+        for (int attempt = 0; !TryTap(player, mode); ++attempt) {
+            if (attempt == 200) throw std::runtime_error("the menu does not come back");
             Bot(player, Bot::Style::Reckless).Play(5);
+            TryTap(player, WayOn());
             player.Wait(1);
-            for (const char* way : {"Ad.Close", "Consent.Accept", "SkinOffer.No", "UpgradeOffer.No", "Rate.Close"}) TryTap(player, way);
-            if (Game::Instance()->CanRestart()) TryTap(player, "Screen");
         }
         player.Wait(0.5);
         ASSERT_TRUE(ReachesARun(player));
@@ -43,10 +46,16 @@ protected:
     Footprint Measure() {
         // The player's notes are not the game's memory.
         player.events = {};
-        std::size_t subscribers = SkinManager::onSkinManagerSkinChange.SubscriberCount() + Game::onGameStateChange.SubscriberCount() +
-                                  SkinManager::Instance()->onSkinChange.SubscriberCount();
-        for (const PoolInstance* item : Scene::Main().FindAll<PoolInstance>(true)) subscribers += item->onDestroyPoolInstance.SubscriberCount();
-        return {static_cast<double>(Scene::Main().ObjectCount()), static_cast<double>(subscribers), static_cast<double>(mallinfo2().uordblks)};
+        Footprint footprint;
+        for (const PoolInstance* item : Scene::Main().FindAll<PoolInstance>(true)) {
+            item->Object().Walk([&](const SceneObject&) { ++footprint.pooledObjects; });
+            footprint.mostOnOneItem = std::max(footprint.mostOnOneItem, item->onDestroyPoolInstance.SubscriberCount());
+        }
+        footprint.otherObjects = Scene::Main().ObjectCount() + Scene::Overlay().ObjectCount() - footprint.pooledObjects;
+        footprint.subscribers = SkinManager::onSkinManagerSkinChange.SubscriberCount() + Game::onGameStateChange.SubscriberCount() +
+                                Block::onBlockKilled.SubscriberCount();
+        footprint.bytes = mallinfo2().uordblks;
+        return footprint;
     }
 
     /// Processor seconds for the opening of an endless run that is always the same: the best of several.
@@ -66,9 +75,10 @@ protected:
     std::size_t runs = 0;
 };
 
-TEST_F(SoakTest, ALongLaunchStopsGrowingAndStaysAsFast) {
-    const double half = IsLongForm() ? 30 * 60 : 8 * 60;
+TEST_F(SoakTest, AnHourOfPlayStopsGrowingAndStaysAsFast) {
+    constexpr double half = 30 * 60;
     player.Launch();
+    player.Tap("Consent.Accept");
     const double firstCost = CostOfFrames();
     PlayFor(half);
     StartRun("Mode.Endless");
@@ -77,13 +87,16 @@ TEST_F(SoakTest, ALongLaunchStopsGrowingAndStaysAsFast) {
     StartRun("Mode.Endless");
     const Footprint last = Measure();
     const double slowdown = CostOfFrames() / firstCost;
-    fmt::print("objects {} -> {}, subscribers {} -> {}, bytes {} -> {}, frame cost x{:.3f}\n", midway.objects, last.objects,
-               midway.subscribers, last.subscribers, midway.bytes, last.bytes, slowdown);
+    fmt::print("pooled objects {} -> {}, others {} -> {}, subscribers {} -> {}, bytes {} -> {}, frame cost x{:.3f}\n",
+               midway.pooledObjects, last.pooledObjects, midway.otherObjects, last.otherObjects, midway.subscribers,
+               last.subscribers, midway.bytes, last.bytes, slowdown);
 
-    // Pools still grow a little whenever a run sets a record for the length of a snake.
-    EXPECT_LE(last.objects, midway.objects * 1.05);
-    EXPECT_LE(last.subscribers, midway.subscribers * 1.05 + 10);
-    EXPECT_LE(last.bytes, midway.bytes * 1.05);
+    const int newlyPooled = last.pooledObjects - midway.pooledObjects;
+    EXPECT_LE(newlyPooled, midway.pooledObjects / 2);
+    EXPECT_EQ(last.otherObjects, midway.otherObjects);
+    EXPECT_LE(last.subscribers, midway.subscribers);
+    EXPECT_LE(last.mostOnOneItem, 2);
+    EXPECT_LE(last.bytes, midway.bytes + 2048 * static_cast<std::size_t>(newlyPooled + 50));
     // Timing wants a quiet machine, which only the long form has.
     if (IsLongForm()) {
         EXPECT_LE(slowdown, 1.1);

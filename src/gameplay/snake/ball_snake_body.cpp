@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/debug_lines.h"
+#include "gameplay/camera/screen_shape.h"
 #include "gameplay/snake/ball.h"
 #include "gameplay/snake/ball_movement_controller.h"
 #include "gameplay/snake/ball_snake.h"
@@ -32,7 +33,7 @@ void BallSnake::LateUpdate() {
     if (stretchOnCover && MainBall() && !GetGame().IsGameStarted()) {
         const Vec3 head = MainBall()->Position();
         // A longer snake keeps the rest under its tail, clear of the menu's hint and buttons.
-        constexpr float hangingBalls = 4;
+        const float hangingBalls = ScreenTallness(9, 16) < 0.9f ? 3 : 4;
         trail.Begin(head, head - Vec3(0, std::min(Spacing(), spacing) * hangingBalls, 0));
     }
     UpdateSnake();

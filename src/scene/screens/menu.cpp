@@ -8,10 +8,10 @@
 namespace coilrun {
 
 void DragHint(Widget menu) {
-    const Widget hint = Node(menu, "Hint").At(anchor::bottom, {0, 232});
+    const Widget hint = Node(menu, "Hint").At(anchor::bottom, {0, 226});
     Aside(hint, "Drag to play");
-    const Widget track = Pill(hint, {360, 8}, theme::muted.WithAlpha(0.45f)).At(anchor::centre, {0, 62});
-    WhileEnabled(Pill(track, {48, 48}, theme::text), [](SceneObject& finger) {
+    const Widget track = Pill(hint, {360, 8}, theme::muted.WithAlpha(0.45f)).At(anchor::centre, {0, 54});
+    WhileEnabled(Pill(track, {44, 44}, theme::text), [](SceneObject& finger) {
         return TweenLocalX(finger, 150, 1.1f)
             .From(-150.0f)
             .SetEase(Ease::InOutSine)

@@ -12,12 +12,6 @@ endfunction()
 
 # add_floor(<folder> [<libraries>...]): one library for src/<folder>, built on the given libraries.
 function(add_floor name)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
-  if(NOT sources)
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${ARGN})
-    return()
-  endif()
   add_library(${name} STATIC)
   add_folder_sources(${name} ${name})
   target_link_libraries(${name} PUBLIC ${ARGN})

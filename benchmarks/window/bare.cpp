@@ -1,6 +1,5 @@
 // The yardstick: a plain SDL2 program that opens the game's window and draws 300 sprites and 60 labels.
 
-#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,43 +10,34 @@
 
 namespace {
 
-struct Image {
-    SDL_Texture* texture = nullptr;
-    int width = 0;
-    int height = 0;
-};
+constexpr int cell = 32;
+constexpr int ballCell = 10;
+constexpr int sheetWidth = 11 * cell;
 
-template <class Coverage>
-Image MakeImage(SDL_Renderer* renderer, int width, int height, Coverage coverage) {
-    std::vector<SDL_Color> pixels;
-    for (int i = 0; i < width * height; ++i)
-        pixels.push_back({255, 255, 255, coverage(i % width, i / width)});
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return {texture, width, height};
-}
-
-std::array<Image, 10> MakeDigits(SDL_Renderer* renderer) {
+/// The ten digits and a ball in one texture, so that SDL can batch a whole frame as well as it can.
+SDL_Texture* MakeSheet(SDL_Renderer* renderer) {
+    std::vector<SDL_Color> pixels(sheetWidth * cell, {255, 255, 255, 0});
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     FT_Init_FreeType(&library);
     FT_New_Face(library, (std::string(SDL_GetBasePath()) + "fonts/ExtraBold.ttf").c_str(), 0, &face);
-    FT_Set_Pixel_Sizes(face, 0, 32);
-    std::array<Image, 10> digits;
-    for (std::size_t digit = 0; digit < digits.size(); ++digit) {
+    FT_Set_Pixel_Sizes(face, 0, cell);
+    for (unsigned digit = 0; digit < 10; ++digit) {
         FT_Load_Char(face, '0' + digit, FT_LOAD_RENDER);
         const FT_Bitmap& glyph = face->glyph->bitmap;
-        digits[digit] = MakeImage(renderer, static_cast<int>(glyph.width), static_cast<int>(glyph.rows),
-                                  [&](int x, int y) { return glyph.buffer[y * glyph.pitch + x]; });
+        for (unsigned i = 0; i < glyph.width * glyph.rows; ++i) {
+            pixels[i / glyph.width * sheetWidth + digit * cell + i % glyph.width].a = glyph.buffer[i];
+        }
     }
-    return digits;
-}
-
-void Draw(SDL_Renderer* renderer, const Image& image, int x, int y) {
-    const SDL_Rect place{x, y, image.width, image.height};
-    SDL_RenderCopy(renderer, image.texture, nullptr, &place);
+    for (int i = 0; i < cell * cell; ++i) {
+        const bool inside = std::hypot(i % cell - 16, i / cell - 16) < 15;
+        pixels[i / cell * sheetWidth + ballCell * cell + i % cell].a = inside ? 255 : 0;
+    }
+    SDL_Texture* sheet =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, sheetWidth, cell);
+    SDL_UpdateTexture(sheet, nullptr, pixels.data(), sheetWidth * 4);
+    SDL_SetTextureBlendMode(sheet, SDL_BLENDMODE_BLEND);
+    return sheet;
 }
 
 }  // namespace
@@ -64,9 +54,12 @@ int main() {
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return 1;
-    const Image ball = MakeImage(
-        renderer, 32, 32, [](int x, int y) -> Uint8 { return std::hypot(x - 16, y - 16) < 15 ? 255 : 0; });
-    const std::array<Image, 10> digits = MakeDigits(renderer);
+    SDL_Texture* sheet = MakeSheet(renderer);
+    const auto draw = [&](int index, int x, int y) {
+        const SDL_Rect source{index * cell, 0, cell, cell};
+        const SDL_Rect place{x % width, y % height, cell, cell};
+        SDL_RenderCopy(renderer, sheet, &source, &place);
+    };
 
     for (int frame = 0;; ++frame) {
         const Uint64 due = SDL_GetTicks64() + 16;
@@ -75,9 +68,8 @@ int main() {
         }
         SDL_SetRenderDrawColor(renderer, 16, 20, 43, 255);
         SDL_RenderClear(renderer);
-        for (int i = 0; i < 300; ++i) Draw(renderer, ball, i * 37 % width, (i * 53 + frame) % height);
-        for (int i = 0; i < 120; ++i)
-            Draw(renderer, digits[i % 10], i / 2 * 89 % width + i % 2 * 20, (i / 2 * 71 + frame) % height);
+        for (int i = 0; i < 300; ++i) draw(ballCell, i * 37, i * 53 + frame);
+        for (int i = 0; i < 120; ++i) draw(i % 10, i / 2 * 89 + i % 2 * 20, i / 2 * 71 + frame);
         SDL_RenderPresent(renderer);
         if (const Uint64 now = SDL_GetTicks64(); now < due) SDL_Delay(static_cast<Uint32>(due - now));
     }

@@ -1,5 +1,7 @@
 #include "platform/picture_renderer.h"
 
+#include <utility>
+
 namespace coilrun {
 namespace {
 
@@ -22,20 +24,10 @@ SDL_Rect Rounded(const Rect& rect) {
 PictureRenderer::PictureRenderer(SDL_Window& window, bool vsync)
     : renderer(Made(
           SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)),
-          "OpenGL is not available")),
-      atlas(Made(SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                   Picture::atlasSize, Picture::atlasSize),
-                 "The atlas could not be made")) {
-    SDL_SetTextureBlendMode(atlas.get(), PremultipliedBlend());
-    SDL_SetTextureScaleMode(atlas.get(), SDL_ScaleModeLinear);
-}
+          "OpenGL is not available")) {}
 
 void PictureRenderer::Draw(const Picture& picture, const SDL_Rect& area) {
-    for (const Picture::AtlasPatch& patch : picture.patches) {
-        const SDL_Rect place{patch.corner.x, patch.corner.y, patch.bitmap.size.x, patch.bitmap.size.y};
-        SDL_UpdateTexture(atlas.get(), &place, patch.bitmap.pixels.data(),
-                          place.w * static_cast<int>(sizeof(Pixel)));
-    }
+    UpdateAtlas(picture);
 
     const Pixel& background = picture.background;
     const bool letterboxed = area.x > 0 || area.y > 0;
@@ -56,6 +48,21 @@ void PictureRenderer::Draw(const Picture& picture, const SDL_Rect& area) {
     // SDL maps touches into whatever viewport is left set, and ours are read as shares of the whole window.
     SDL_RenderSetScale(Sdl(), 1, 1);
     SDL_RenderSetViewport(Sdl(), nullptr);
+}
+
+void PictureRenderer::UpdateAtlas(const Picture& picture) {
+    if (std::exchange(atlasSize, picture.atlasSize) != picture.atlasSize) {
+        atlas = Made(
+            SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlasSize, atlasSize),
+            "The atlas could not be made");
+        SDL_SetTextureBlendMode(atlas.get(), PremultipliedBlend());
+        SDL_SetTextureScaleMode(atlas.get(), SDL_ScaleModeLinear);
+    }
+    for (const Picture::AtlasPatch& patch : picture.patches) {
+        const SDL_Rect place{patch.corner.x, patch.corner.y, patch.bitmap.size.x, patch.bitmap.size.y};
+        SDL_UpdateTexture(atlas.get(), &place, patch.bitmap.pixels.data(),
+                          place.w * static_cast<int>(sizeof(Pixel)));
+    }
 }
 
 void PictureRenderer::DrawBatches(const Picture& picture) {

@@ -15,10 +15,12 @@ public:
     SDL_Renderer* Sdl() const { return renderer.get(); }
 
 private:
+    void UpdateAtlas(const Picture& picture);
     void DrawBatches(const Picture& picture);
 
     SdlPtr<SDL_Renderer> renderer;
     SdlPtr<SDL_Texture> atlas;
+    int atlasSize = 0;
 };
 
 }  // namespace coilrun

@@ -1,6 +1,31 @@
 #include "platform/speaker.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace coilrun {
+namespace {
+
+/// Sound libraries fill the terminal with complaints when they find no device, which is no fault here.
+class HushedErrors {
+public:
+    HushedErrors() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    HushedErrors(const HushedErrors&) = delete;
+    HushedErrors& operator=(const HushedErrors&) = delete;
+    ~HushedErrors() {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+
+private:
+    int saved = dup(STDERR_FILENO);
+};
+
+}  // namespace
 
 Speaker::Speaker(Host::AudioFeed audioFeed) : feed(std::move(audioFeed)) {
     SDL_AudioSpec wanted{};
@@ -13,6 +38,7 @@ Speaker::Speaker(Host::AudioFeed audioFeed) : feed(std::move(audioFeed)) {
     wanted.callback = [](void* source, Uint8* bytes, int size) {
         (*static_cast<Host::AudioFeed*>(source))({reinterpret_cast<float*>(bytes), size / sizeof(float)});
     };
+    const HushedErrors hushed;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     SetPaused(false);
 }

@@ -29,7 +29,7 @@ Stage::Stage(Scene& scene)
       subtitle(Node(menu, "Subtitle").At(anchor::top, {0, -495})),
       leftShelf(Column(menu, {.gap = 30}).Docked(anchor::topLeft, {theme::margin, shelfTop})),
       rightShelf(Column(menu, {.gap = 30}).Docked(anchor::topRight, {-theme::margin, shelfTop})),
-      menuButtons(Row(menu, {.gap = 60}).At(anchor::bottom, {0, 110})),
+      menuButtons(Row(menu, {.gap = 60}).At(anchor::bottom, {0, 98})),
       screens(System("Screens").Add<Activator>()) {
     Transition& cover = Transitioned(menuLayer);
     cover.active = true;

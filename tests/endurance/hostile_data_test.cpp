@@ -16,12 +16,31 @@ using Limits = std::numeric_limits<int>;
 const std::vector<PreferenceValue> hostileValues{0, -1, Limits::min(), Limits::max(), 3e38f, "", "[{\"x\"]"};
 
 /// Keys that a visit reads but is too short to write.
-constexpr std::array rarelyWrittenKeys{
-    "BestPlacement", "BestScore", "BestScore_Color", "BestScore_Leveling", "BestScore_Versus", "DailyRace_LastParticipationDay",
-    "DailyRace_todaysScore", "HapticFeedbackUserEnable", "LeaderboardTotalScore", "Level", "LevelingSavedBallCount",
-    "LevelingSavedFuryCount", "LevelingSavedScore", "LevelingSavedSnakeScore", "LootBox_Opened_Day", "LootBox_Opened_Hour",
-    "PlayerLeaderboardLastRank", "PlayerLeaderboardRank", "PlayerUsername", "SelectedLanguageCode", "Snake_SelectedSkin",
-    "Solvane_PermanentBonusPopUpBOnusIndex", "Tamrisk.SelectedMediationType", "attribution_data_key", "winStreak"};
+constexpr std::array rarelyWrittenKeys{"BestPlacement",
+                                       "BestScore",
+                                       "BestScore_Color",
+                                       "BestScore_Leveling",
+                                       "BestScore_Versus",
+                                       "DailyRace_LastParticipationDay",
+                                       "DailyRace_todaysScore",
+                                       "HapticFeedbackUserEnable",
+                                       "LeaderboardTotalScore",
+                                       "Level",
+                                       "LevelingSavedBallCount",
+                                       "LevelingSavedFuryCount",
+                                       "LevelingSavedScore",
+                                       "LevelingSavedSnakeScore",
+                                       "LootBox_Opened_Day",
+                                       "LootBox_Opened_Hour",
+                                       "PlayerLeaderboardLastRank",
+                                       "PlayerLeaderboardRank",
+                                       "PlayerUsername",
+                                       "SelectedLanguageCode",
+                                       "Snake_SelectedSkin",
+                                       "Solvane_PermanentBonusPopUpBOnusIndex",
+                                       "Tamrisk.SelectedMediationType",
+                                       "attribution_data_key",
+                                       "winStreak"};
 
 /// Launches the game and has a look at everything. It may complain in the log, but it must play.
 void Visit(Player& player, double monkeySeconds) {

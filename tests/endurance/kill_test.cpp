@@ -83,7 +83,8 @@ protected:
                 return item ? item->GetInt(0, 1) : 0;
             };
             const int grid = number("SkinLockedByType") == 0 ? number("SkinLockedCost") : 0;
-            prices[skin->GetSkinItem<SkinItem_StringBase>("NameID")->GetString(0, 1)] = {number("SkinCost"), grid};
+            prices[skin->GetSkinItem<SkinItem_StringBase>("NameID")->GetString(0, 1)] = {number("SkinCost"),
+                                                                                         grid};
         }
     }
     ~KillTest() override { munmap(&finished, sizeof finished); }
@@ -112,7 +113,8 @@ protected:
 
         // Anywhere inside a frame: the child does not wait for us.
         int status = 0;
-        for (const int frame = random.Range(0, random.Chance(0.6f) ? 700 : 5000); finished < frame; std::this_thread::yield()) {
+        for (const int frame = random.Range(0, random.Chance(0.6f) ? 700 : 5000); finished < frame;
+             std::this_thread::yield()) {
             ASSERT_EQ(waitpid(child, &status, WNOHANG), 0) << "the game ended by itself";
         }
         usleep(random.Range(0, 3000));
@@ -129,7 +131,8 @@ protected:
 
     std::map<std::string, Price> prices;
     /// Shared with the child.
-    std::atomic<int>& finished = *new (mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<int>;
+    std::atomic<int>& finished = *new (mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
+                                            MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<int>;
 };
 
 TEST_P(KillTest, TheStoreHoldsEveryFinishedFrameAndNoHalfPurchase) {

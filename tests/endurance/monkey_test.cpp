@@ -20,8 +20,10 @@ protected:
     /// What happens to a phone between two minutes of play.
     void Disturb() {
         constexpr std::array shapes{glm::ivec2(1080, 1920), glm::ivec2(540, 1260), glm::ivec2(1536, 2048)};
-        if (random.Chance(0.3f)) player.host.SetWallClock(player.host.WallClock() + std::chrono::hours(random.Range(-30, 100)));
-        if (random.Chance(0.1f)) player.host.display = Display::OfPhone(shapes[random.Range(0, shapes.size())]);
+        if (random.Chance(0.3f))
+            player.host.SetWallClock(player.host.WallClock() + std::chrono::hours(random.Range(-30, 100)));
+        if (random.Chance(0.1f))
+            player.host.display = Display::OfPhone(shapes[random.Range(0, shapes.size())]);
         player.SetAdsEnabled(random.Chance(0.8f));
         player.host.online = random.Chance(0.8f);
         if (random.Chance(0.15f)) {
@@ -46,7 +48,8 @@ TEST_P(MonkeyTest, NothingBreaksAndAFingerCanAlwaysGetBackToARun) {
         player.host.online = true;
         ASSERT_TRUE(ReachesARun(player));
         // The monkey alone would never finish a level or a challenge.
-        Bot(player, random.Chance(0.6f) ? Bot::Style::Careful : Bot::Style::Reckless).Play(random.Range(0.0f, 40.0f));
+        Bot(player, random.Chance(0.6f) ? Bot::Style::Careful : Bot::Style::Reckless)
+            .Play(random.Range(0.0f, 40.0f));
         ASSERT_THAT(player.host.errors, ::testing::IsEmpty());
     }
 }

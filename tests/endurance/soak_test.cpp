@@ -49,10 +49,13 @@ protected:
         Footprint footprint;
         for (const PoolInstance* item : Scene::Main().FindAll<PoolInstance>(true)) {
             item->Object().Walk([&](const SceneObject&) { ++footprint.pooledObjects; });
-            footprint.mostOnOneItem = std::max(footprint.mostOnOneItem, item->onDestroyPoolInstance.SubscriberCount());
+            footprint.mostOnOneItem =
+                std::max(footprint.mostOnOneItem, item->onDestroyPoolInstance.SubscriberCount());
         }
-        footprint.otherObjects = Scene::Main().ObjectCount() + Scene::Overlay().ObjectCount() - footprint.pooledObjects;
-        footprint.subscribers = SkinManager::onSkinManagerSkinChange.SubscriberCount() + Game::onGameStateChange.SubscriberCount() +
+        footprint.otherObjects =
+            Scene::Main().ObjectCount() + Scene::Overlay().ObjectCount() - footprint.pooledObjects;
+        footprint.subscribers = SkinManager::onSkinManagerSkinChange.SubscriberCount() +
+                                Game::onGameStateChange.SubscriberCount() +
                                 Block::onBlockKilled.SubscriberCount();
         footprint.bytes = mallinfo2().uordblks;
         return footprint;
@@ -87,9 +90,11 @@ TEST_F(SoakTest, AnHourOfPlayStopsGrowingAndStaysAsFast) {
     StartRun("Mode.Endless");
     const Footprint last = Measure();
     const double slowdown = CostOfFrames() / firstCost;
-    fmt::print("pooled objects {} -> {}, others {} -> {}, subscribers {} -> {}, bytes {} -> {}, frame cost x{:.3f}\n",
-               midway.pooledObjects, last.pooledObjects, midway.otherObjects, last.otherObjects, midway.subscribers,
-               last.subscribers, midway.bytes, last.bytes, slowdown);
+    fmt::print(
+        "pooled objects {} -> {}, others {} -> {}, subscribers {} -> {}, bytes {} -> {}, frame cost "
+        "x{:.3f}\n",
+        midway.pooledObjects, last.pooledObjects, midway.otherObjects, last.otherObjects, midway.subscribers,
+        last.subscribers, midway.bytes, last.bytes, slowdown);
 
     const int newlyPooled = last.pooledObjects - midway.pooledObjects;
     EXPECT_LE(newlyPooled, midway.pooledObjects / 2);

@@ -16,7 +16,8 @@ void CheckRecord(const Record&) {
 
 void Fuzz(std::string_view text, HeadlessHost&, Runtime&) {
     RemoteRecords::Fetch(std::string(text));
-    std::apply([](const auto&... records) { (CheckRecord(records), ...); }, std::tuple_cat(AllRemoteSettings{}, AllCohorts{}));
+    std::apply([](const auto&... records) { (CheckRecord(records), ...); },
+               std::tuple_cat(AllRemoteSettings{}, AllCohorts{}));
 }
 
 }  // namespace coilrun

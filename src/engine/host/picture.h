@@ -23,8 +23,6 @@ struct Bitmap {
 /// One frame, ready for the GPU: triangles over a single atlas. Positions are in pixels from the top left and
 /// every colour is premultiplied.
 struct Picture {
-    static constexpr int atlasSize = 2048;
-
     struct Vertex {
         Vec2 position;
         Pixel color;
@@ -45,6 +43,8 @@ struct Picture {
 
     glm::ivec2 size{};
     Pixel background;
+    /// The side of the atlas. When it changes, the patches bring all that the new one holds.
+    int atlasSize = 0;
     std::vector<AtlasPatch> patches;
     std::vector<Vertex> vertices;
     std::vector<int> indices;

@@ -60,7 +60,8 @@ const Atlas::Cell& Atlas::GlyphCell(Font font, char32_t character, float pixelSi
     return entry->second;
 }
 
-void Atlas::Clear() {
+void Atlas::Reset(int newSide) {
+    side = newSide;
     sprites.clear();
     glyphs.clear();
     shelves.clear();
@@ -93,9 +94,13 @@ Atlas::Cell Atlas::Place(const Bitmap& bitmap, Vec2 offset) {
     shelf->used += padded.size.x;
     patches.push_back({corner, std::move(padded)});
 
-    constexpr float texel = 1.0f / Picture::atlasSize;
+    const float texel = 1.0f / static_cast<float>(side);
     const Vec2 min(corner + padding);
     return {Rect::Between(min * texel, (min + Vec2(bitmap.size)) * texel), bitmap.size, offset};
+}
+
+int Atlas::HeightUsed() const {
+    return shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
 }
 
 Atlas::Shelf* Atlas::FindShelf(glm::ivec2 size) {
@@ -104,13 +109,13 @@ Atlas::Shelf* Atlas::FindShelf(glm::ivec2 size) {
     const int height = (size.y + step - 1) / step * step;
     Shelf* lowest = nullptr;
     for (Shelf& shelf : shelves) {
-        const bool fits = shelf.height >= height && shelf.used + size.x <= Picture::atlasSize;
+        const bool fits = shelf.height >= height && shelf.used + size.x <= side;
         if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
     }
     // A shelf for every height would use the atlas up while most of each shelf is still empty.
     if (lowest && lowest->height <= 2 * height) return lowest;
-    const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
-    if (y + height > Picture::atlasSize || size.x > Picture::atlasSize) return lowest;
+    const int y = HeightUsed();
+    if (y + height > side || size.x > side) return lowest;
     shelves.push_back({y, height, 0});
     return &shelves.back();
 }

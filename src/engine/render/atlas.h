@@ -25,9 +25,12 @@ public:
     const Cell& SpriteCell(Sprite sprite, glm::ivec2 size);
     const Cell& GlyphCell(Font font, char32_t character, float pixelSize);
 
-    /// Whether something has found no room since the last `Clear`.
+    int Side() const { return side; }
+    /// Empties it, and makes it a square of that many pixels.
+    void Reset(int newSide);
+    /// Whether something has found no room since the last `Reset`.
     bool Overflowed() const { return overflowed; }
-    void Clear();
+    bool IsCrowded() const { return overflowed || HeightUsed() > side * 3 / 4; }
     /// What has been added and is yet to be sent to the host.
     std::vector<Picture::AtlasPatch>& Patches() { return patches; }
 
@@ -40,6 +43,7 @@ private:
 
     Bitmap Rasterise(Sprite sprite, glm::ivec2 size);
     Cell Place(const Bitmap& bitmap, Vec2 offset = {});
+    int HeightUsed() const;
     Shelf* FindShelf(glm::ivec2 size);
 
     std::unordered_map<std::uint64_t, Cell> sprites;
@@ -47,6 +51,7 @@ private:
     std::unordered_set<Symbol> reportedBroken;
     std::vector<Shelf> shelves;
     std::vector<Picture::AtlasPatch> patches;
+    int side = 0;
     bool overflowed = false;
 };
 

@@ -76,19 +76,30 @@ void PaintFrame() {
     PaintScene(painter, Scene::Overlay(), nullptr);
 }
 
+/// What earlier screens left in the atlas makes way, and it grows when one frame alone would crowd it.
+void MakeRoom() {
+    constexpr int largestSide = 4096;
+    Atlas& atlas = workspace->atlas;
+    int side = atlas.Side();
+    do {
+        atlas.Reset(side);
+        PaintFrame();
+        side *= 2;
+    } while (atlas.IsCrowded() && side <= largestSide);
+}
+
 }  // namespace
 
 const Picture& Graphics::Compose() {
     Picture& picture = workspace->picture;
     Atlas& atlas = workspace->atlas;
     // After a resize every cell has the wrong size.
-    if (const glm::ivec2 size = Screen::Size(); std::exchange(picture.size, size) != size) atlas.Clear();
-    PaintFrame();
-    if (atlas.Overflowed()) {
-        // What earlier screens left behind makes way for what this frame needs.
-        atlas.Clear();
-        PaintFrame();
+    if (const glm::ivec2 size = Screen::Size(); std::exchange(picture.size, size) != size) {
+        atlas.Reset(size.y > 1200 ? 2048 : 1024);
     }
+    PaintFrame();
+    if (atlas.Overflowed()) MakeRoom();
+    picture.atlasSize = atlas.Side();
     return picture;
 }
 

@@ -16,6 +16,7 @@ private:
 
     float currentVelocity = 0;
     float offset = 0;
+    float tallnessAtFirstLoad = 1;
     Vec3 initialPosition{};
 };
 

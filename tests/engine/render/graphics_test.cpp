@@ -83,6 +83,16 @@ TEST_F(GraphicsTest, CellsOfManyHeightsShareShelves) {
     EXPECT_FALSE(atlas.Overflowed());
 }
 
+TEST_F(GraphicsTest, TheAtlasGrowsForAFrameThatWouldNotFit) {
+    for (int i = 0; i < 12; ++i) {
+        auto& disc = Square(1);
+        disc.sprite = Sprite::Disc();
+        disc.size = Vec2(6 + 0.02f * static_cast<float>(i));
+    }
+    RunFrames();
+    EXPECT_EQ(SquaresDrawn().size(), 12);
+}
+
 TEST_F(GraphicsTest, AChangingFigureAllocatesNothingOnceItsDigitsHaveBeenSeen) {
     auto& text = Make<WorldText>();
     text.SetText("0123456789");

@@ -79,6 +79,7 @@ TEST_F(GraphicsTest, AFullAtlasMakesWayForWhatTheFrameNeeds) {
 
 TEST_F(GraphicsTest, CellsOfManyHeightsShareShelves) {
     Atlas atlas;
+    atlas.Reset(2048);
     for (const int side : {200, 240, 280, 320, 740, 440}) atlas.SpriteCell(Sprite::Disc(), {side, side});
     EXPECT_FALSE(atlas.Overflowed());
 }

@@ -61,7 +61,7 @@ bool TryTap(Player& player, std::string_view control) {
 std::string WayOn() {
     const std::vector<SceneObject*> controls = ReachableControls();
     for (const char* ending :
-         {".Close", ".Accept", ".No", ".Skip", ".Back", ".Return", ".LastPlacement", ".Start", "Screen"}) {
+         {".Close", ".Accept", ".No", ".Skip", ".Back", ".Leave", ".LastPlacement", ".Start", "Screen"}) {
         for (const SceneObject* control : controls) {
             if (control->Name().ends_with(ending)) return control->Name();
         }

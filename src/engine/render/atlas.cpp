@@ -26,6 +26,26 @@ Bitmap DrawShape(glm::ivec2 size, bool round) {
     return bitmap;
 }
 
+/// Lays a soft-edged disc around each of the glyph's pixels.
+Font::Glyph Grown(const Font::Glyph& glyph, float radius) {
+    const int reach = TruncateToInt(std::ceil(radius));
+    const Bitmap& source = glyph.bitmap;
+    const glm::ivec2 size = source.size + 2 * reach;
+    Bitmap grown{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y, {255, 255, 255, 0})};
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const float cover = Clamp01(radius + 1 - glm::length(Vec2(dx, dy)));
+            for (int i = 0; i < std::ssize(source.pixels); ++i) {
+                Pixel& pixel =
+                    grown.pixels[(i / source.size.x + reach + dy) * size.x + i % source.size.x + reach + dx];
+                pixel.a = std::max(pixel.a,
+                                   static_cast<std::uint8_t>(cover * static_cast<float>(source.pixels[i].a)));
+            }
+        }
+    }
+    return {std::move(grown), glyph.offset - static_cast<float>(reach)};
+}
+
 Bitmap PadAndPremultiply(const Bitmap& source) {
     const glm::ivec2 size = source.size + 2 * padding;
     Bitmap padded{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
@@ -50,11 +70,14 @@ const Atlas::Cell& Atlas::SpriteCell(Sprite sprite, glm::ivec2 size) {
     return entry->second;
 }
 
-const Atlas::Cell& Atlas::GlyphCell(Font font, char32_t character, float pixelSize) {
-    const auto [entry, added] =
-        glyphs.try_emplace(CellKey(font.Name(), character, std::lround(pixelSize * 8)));
+const Atlas::Cell& Atlas::GlyphCell(Font font, char32_t character, float pixelSize, float growth) {
+    const long quarterPixels = std::clamp(std::lround(growth * 4), 0L, 127L);
+    const std::uint64_t key =
+        CellKey(font.Name(), character, std::lround(pixelSize * 8) << 7 | quarterPixels);
+    const auto [entry, added] = glyphs.try_emplace(key);
     if (added) {
-        const Font::Glyph glyph = font.Rasterise(character, pixelSize);
+        Font::Glyph glyph = font.Rasterise(character, pixelSize);
+        if (quarterPixels > 0) glyph = Grown(glyph, static_cast<float>(quarterPixels) / 4);
         entry->second = Place(glyph.bitmap, glyph.offset);
     }
     return entry->second;

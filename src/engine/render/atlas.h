@@ -23,7 +23,8 @@ public:
     };
 
     const Cell& SpriteCell(Sprite sprite, glm::ivec2 size);
-    const Cell& GlyphCell(Font font, char32_t character, float pixelSize);
+    /// `growth` thickens the glyph by that many pixels on every side.
+    const Cell& GlyphCell(Font font, char32_t character, float pixelSize, float growth);
 
     int Side() const { return side; }
     /// Empties it, and makes it a square of that many pixels.

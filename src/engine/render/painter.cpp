@@ -45,15 +45,19 @@ void Painter::DrawCropped(Sprite sprite, const Rect& rect, const Rect& share, co
     if (!sprite || !toScreen.Bounds(rect).Overlaps(clip)) return;
     const Rect uv = UvOf(sprite, rect.Size(), toScreen);
     if (uv == Rect{}) return;
-    AddQuad(Rect::Between(rect.At(share.Min()), rect.At(share.Max())),
-            Rect::Between(uv.At(share.Min()), uv.At(share.Max())), toScreen, tint);
+    // Half a texel into the cell's clear border, or the quad's own edge would flatten a ball's sides.
+    const Vec2 fringe =
+        uv.width > 0 ? 0.5f / (glm::abs(uv.Size()) * static_cast<float>(atlas.Side())) : Vec2(0);
+    const Vec2 min = share.Min() - fringe;
+    const Vec2 max = share.Max() + fringe;
+    AddQuad(Rect::Between(rect.At(min), rect.At(max)), Rect::Between(uv.At(min), uv.At(max)), toScreen, tint);
 }
 
 void Painter::DrawSwept(Sprite sprite, const Rect& rect, float turns, const Affine& toScreen, Color color) {
     const Rect uv = UvOf(sprite, rect.Size(), toScreen);
     if (uv == Rect{}) return;
     const auto addPoint = [&](Vec2 share) {
-        return AddVertex(toScreen(rect.At(share)), color, uv.At(share));
+        return AddVertex(toScreen(rect.At(share)), Premultiplied(color), uv.At(share));
     };
     const auto addOnEdge = [&](float turn) {
         const float angle = turn * 2 * std::numbers::pi_v<float>;
@@ -72,7 +76,7 @@ void Painter::DrawSwept(Sprite sprite, const Rect& rect, float turns, const Affi
 void Painter::DrawGlyph(Font font, char32_t character, float size, Vec2 pen, const Affine& toScreen,
                         Color color) {
     const float scale = std::min(RasterScale(toScreen), largestRaster / size);
-    const Atlas::Cell& cell = atlas.GlyphCell(font, character, size * scale);
+    const Atlas::Cell& cell = atlas.GlyphCell(font, character, size * scale, glyphGrowth * scale);
     if (cell.size.x == 0) return;
     Affine placed{toScreen.x / scale, toScreen.y / scale, toScreen(pen)};
     // At its own size a glyph is only sharp on whole pixels.
@@ -86,7 +90,8 @@ void Painter::DrawTriangles(Sprite sprite, std::span<const MeshPoint> points, st
     const Rect uv = UvOf(sprite ? sprite : Sprite::Solid(), Vec2(1), toScreen);
     const int first = static_cast<int>(picture.vertices.size());
     for (const MeshPoint& point : points) {
-        AddVertex(toScreen(point.position), point.color, uv.At(glm::clamp(point.uv, 0.0f, 1.0f)));
+        AddVertex(toScreen(point.position), Premultiplied(point.color),
+                  uv.At(glm::clamp(point.uv, 0.0f, 1.0f)));
     }
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const bool valid = std::ranges::all_of(
@@ -125,7 +130,7 @@ void Painter::DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const
     constexpr std::array<float, 4> shares{0, 0.5f, 0.5f, 1};
     const int first = static_cast<int>(picture.vertices.size());
     for (int row = 0; row < 4; ++row) {
-        const Color color = tint.At((lines[row].y - rect.y) / rect.height);
+        const Pixel color = Premultiplied(tint.At((lines[row].y - rect.y) / rect.height));
         for (int column = 0; column < 4; ++column) {
             AddVertex(toScreen({lines[column].x, lines[row].y}), color, uv.At({shares[column], shares[row]}));
         }
@@ -136,16 +141,17 @@ void Painter::DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const
     }
 }
 
-int Painter::AddVertex(Vec2 pixel, Color color, Vec2 uv) {
-    picture.vertices.push_back(
-        {{pixel.x, static_cast<float>(picture.size.y) - pixel.y}, Premultiplied(color), uv});
+int Painter::AddVertex(Vec2 pixel, Pixel color, Vec2 uv) {
+    picture.vertices.push_back({{pixel.x, static_cast<float>(picture.size.y) - pixel.y}, color, uv});
     return static_cast<int>(picture.vertices.size()) - 1;
 }
 
 void Painter::AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, const Tint& tint) {
     const int first = static_cast<int>(picture.vertices.size());
+    const Pixel top = Premultiplied(tint.top);
+    const Pixel bottom = tint.bottom == tint.top ? top : Premultiplied(tint.bottom);
     for (const Vec2 share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        AddVertex(toScreen(rect.At(share)), share.y == 0 ? tint.bottom : tint.top, uv.At(share));
+        AddVertex(toScreen(rect.At(share)), share.y == 0 ? bottom : top, uv.At(share));
     }
     AddTriangle(first, first + 1, first + 2);
     AddTriangle(first, first + 2, first + 3);

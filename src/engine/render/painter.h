@@ -36,6 +36,8 @@ public:
     /// How many pixels one unscaled unit covers in what follows. Art is rasterised for that, and then
     /// stretched, so that a scale animation does not fill the atlas.
     void SetPixelsPerUnit(float value) { pixelsPerUnit = value; }
+    /// Thickens the glyphs that follow by that many units on every side.
+    void SetGlyphGrowth(float value) { glyphGrowth = value; }
     const Rect& Clip() const { return clip; }
     /// Each change costs a draw call.
     void SetClip(const Rect& screenRect) { clip = screenRect; }
@@ -59,7 +61,7 @@ private:
     float RasterScale(const Affine& toScreen) const;
     Rect UvOf(Sprite sprite, Vec2 size, const Affine& toScreen);
     void DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const Tint& tint, float corner);
-    int AddVertex(Vec2 pixel, Color color, Vec2 uv);
+    int AddVertex(Vec2 pixel, Pixel color, Vec2 uv);
     void AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, const Tint& tint);
     void AddTriangle(int a, int b, int c);
 
@@ -67,6 +69,7 @@ private:
     Atlas& atlas;
     Rect clip;
     float pixelsPerUnit = 1;
+    float glyphGrowth = 0;
 };
 
 }  // namespace coilrun

@@ -1,24 +1,17 @@
 #include "engine/text/world_text.h"
 
-#include <cmath>
-#include <numbers>
+#include "engine/render/painter.h"
 
 namespace coilrun {
-namespace {
-
-/// An outline is the text itself, stamped this many times in a ring.
-constexpr int outlineStamps = 12;
-
-}  // namespace
 
 void WorldText::Paint(Painter& painter, const Affine& toScreen) {
-    const Color tint = Surface().color;
-    for (int stamp = 0; outlineWidth > 0 && stamp < outlineStamps; ++stamp) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(stamp) / outlineStamps;
-        const Affine shift{.origin = outlineWidth * Vec2(std::cos(angle), std::sin(angle))};
-        PaintText(painter, Rect::Around({0, 0}, box), toScreen * shift, outlineColor * tint);
+    const Rect rect = Rect::Around({0, 0}, box);
+    if (outlineWidth > 0) {
+        painter.SetGlyphGrowth(outlineWidth);
+        PaintText(painter, rect, toScreen, outlineColor * Surface().color);
+        painter.SetGlyphGrowth(0);
     }
-    PaintText(painter, Rect::Around({0, 0}, box), toScreen, color * tint);
+    PaintText(painter, rect, toScreen, color * Surface().color);
 }
 
 }  // namespace coilrun

@@ -4,6 +4,7 @@
 
 #include "endurance/endurance.h"
 #include "engine/storage/preferences.h"
+#include "gameplay/snake/ball_snake.h"
 #include "playtest/bot.h"
 #include "playtest/monkey.h"
 
@@ -110,6 +111,17 @@ TEST_P(HostileDataTest, EveryRemoteField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Value, HostileDataTest, ::testing::ValuesIn(hostileValues));
+
+TEST(HostileSpeedTest, AMultiplierOfZeroDoesNotStrandTheSnakeAtAMilestone) {
+    Player player;
+    player.records = R"({"TKRC_DistanceMode": {"enabled": true, "speedMultiplier": 0},
+                         "TKRC_DefaultGameMode": {"gameMode": 1}})";
+    player.Launch();
+    ASSERT_TRUE(ReachesARun(player));
+    BallSnakeManager::Player()->AddMilestone();
+    EXPECT_GT(BallSnakeManager::Player()->VerticalSpeed(), 1);
+    EXPECT_LT(BallSnakeManager::Player()->VerticalSpeed(), 2);
+}
 
 /// While it lives, no file can be written to.
 class FullDisk {

@@ -156,6 +156,7 @@ Week<local_days> LeaderboardTimerManager::GetPastWeekStartingFromMonday(int week
 std::vector<LocalTime> LeaderboardTimerManager::GetRecordedDatesForTheLastDays(int days) {
     const LocalTime nextReset = GetDateTimeFromNow(TimeToReset);
     std::vector<LocalTime> resets;
+    resets.reserve(static_cast<std::size_t>(std::max(days, 0)));
     for (int back = 0; back < days; ++back) resets.push_back(nextReset - back * oneDay);
     return resets;
 }

@@ -14,6 +14,8 @@ namespace {
 
 /// Far beyond any playable speed. Remote multipliers must neither overflow the movement nor turn it round.
 constexpr float speedLimit = 200;
+/// Nor may they stop the snake, whose run could then never end.
+constexpr float leastMultiplier = 0.25f;
 
 float Bounded(float speed) {
     return speed > 0 ? std::min(speed, speedLimit) : 0;
@@ -51,8 +53,9 @@ float BallSnake::BaseVerticalSpeed() const {
             break;
         }
         case EBallSpeedMode::ByMilestone: {
-            const float speed = tuning.verticalSpeed * std::pow(distanceModeConfig.Value().speedMultiplier,
-                                                                static_cast<float>(currentMilestone));
+            const float gain =
+                std::pow(distanceModeConfig.Value().speedMultiplier, static_cast<float>(currentMilestone));
+            const float speed = tuning.verticalSpeed * std::max(gain, leastMultiplier);
             return distanceModeConfig.Value().clampMaxSpeed ? std::min(speed, tuning.verticalSpeedMax)
                                                             : speed;
         }
@@ -63,7 +66,7 @@ float BallSnake::BaseVerticalSpeed() const {
 float BallSnake::BaseVerticalSpeedWithModifiers() const {
     float speed = BaseVerticalSpeed();
     if (ai && !player) speed *= AIManager::Instance()->aiSpeedScale;
-    if (InFury()) speed *= FuryManager::Instance()->FurySpeedMultiplicator();
+    if (InFury()) speed *= std::max(FuryManager::Instance()->FurySpeedMultiplicator(), leastMultiplier);
     if (boostController && boostController->BoostInProgress()) speed = boostController->ApplyBoost(speed);
     return Bounded(speed);
 }

@@ -14,7 +14,7 @@ namespace coilrun {
 /// demand.
 class UniTime : public Component, public Singleton<UniTime> {
 public:
-    static constexpr std::string_view mc_oDefaultPauseName = "";
+    static constexpr std::string_view mc_oDefaultPauseName{};
 
     /// Carries whether the game is paused, at each pause that is added or lifted.
     static inline Event<bool> onPause;

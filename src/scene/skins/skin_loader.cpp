@@ -70,7 +70,7 @@ public:
 private:
     void ReadEntry(Entry entry, const Json& json) {
         try {
-            if (!json.contains("name") || json.at("name") == "") Reject("it has no name");
+            if (json.value("name", std::string()).empty()) Reject("it has no name");
             Read(json.at("name"), entry.name);
             if (Named(entry.name)) Reject("another skin has that name");
             entry.skin = entry.list->Object().AddChild(entry.name).Add<Skin>();

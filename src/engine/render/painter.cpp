@@ -12,8 +12,7 @@ constexpr Rect wholeSprite{0, 0, 1, 1};
 Pixel Premultiplied(Color color) {
     const float alpha = Clamp01(color.a) * 255;
     const auto channel = [alpha](float value) {
-        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for every
-        // vertex.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than lround.
         return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f);
     };
     return {channel(color.r), channel(color.g), channel(color.b), channel(1)};

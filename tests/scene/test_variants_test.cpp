@@ -1,12 +1,18 @@
-#include <gtest/gtest.h>
+#include <set>
 
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "gameplay/snake/ball_movement_manager.h"
 #include "kits/abtest/ab_test_manager.h"
 #include "playtest/endless_run.h"
+#include "progression/shops/grid_shop.h"
 
 namespace coilrun {
 namespace {
+
+using testing::IsSubsetOf;
 
 void StartInCohort(Player& player, const std::string& cohortName) {
     player.Quit();
@@ -14,10 +20,23 @@ void StartInCohort(Player& player, const std::string& cohortName) {
     StartEndlessRun(player, 1);
 }
 
-int UnlockedSkins() {
-    return static_cast<int>(std::ranges::count_if(Preferences::All(), [](const auto& entry) {
-        return entry.first.starts_with("LockActivator_Unlocked") && Preferences::GetInt(entry.first) == 1;
-    }));
+std::set<std::string> UnlockedSkins() {
+    constexpr std::string_view prefix = "LockActivator_Unlocked_";
+    std::set<std::string> names;
+    for (const auto& entry : Preferences::All()) {
+        if (entry.first.starts_with(prefix) && Preferences::GetInt(entry.first) == 1)
+            names.insert(entry.first.substr(prefix.size()));
+    }
+    return names;
+}
+
+/// The shipped skins of the kinds that pass.
+std::set<std::string> Skins(bool (*kept)(ESkinLockType)) {
+    std::set<std::string> names;
+    for (const auto* lock : Scene::Main().FindAll<SkinGridButton_StateActivator>(true)) {
+        if (kept(lock->SkinLockedByType())) names.insert(SkinNameID(*lock->skinSelector));
+    }
+    return names;
 }
 
 TEST(TestVariantsTest, AStoredCohortNameStartsItsVariantAndNoOther) {
@@ -28,12 +47,13 @@ TEST(TestVariantsTest, AStoredCohortNameStartsItsVariantAndNoOther) {
     StartInCohort(player, "AccelerationUp");
     EXPECT_EQ(BallMovementManager::Instance()->verticalSpeed, 6);
     EXPECT_EQ(BallMovementManager::Instance()->verticalSpeedAccelerationStepValue, 25);
-    EXPECT_LE(UnlockedSkins(), 3);
+    EXPECT_THAT(UnlockedSkins(),
+                IsSubsetOf(Skins([](ESkinLockType type) { return type == ESkinLockType::Free; })));
 
     // The block shop's skins stay unlocked outside the cohort.
     StartInCohort(player, "UnlockAllSnakeSkins");
     StartInCohort(player, "");
-    EXPECT_EQ(UnlockedSkins(), 13);
+    EXPECT_EQ(UnlockedSkins(), Skins([](ESkinLockType type) { return type != ESkinLockType::Achievement; }));
     EXPECT_EQ(player.host.errors, std::vector<std::string>());
 }
 

@@ -1,5 +1,7 @@
 #include "playtest/state.h"
 
+#include <regex>
+
 #include "engine/core/time.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
@@ -54,11 +56,22 @@ bool Has(const Json& whole, const Json& part) {
                              : whole.contains(text);
 }
 
+/// Whether the text, or a text of the list, holds a match of the pattern.
+bool Matches(const Json& actual, const Json& pattern) {
+    if (!pattern.is_string()) throw std::runtime_error("a pattern is a string");
+    const std::regex wanted(pattern.get_ref<const std::string&>());
+    const auto matches = [&](const Json& value) {
+        return value.is_string() && std::regex_search(value.get_ref<const std::string&>(), wanted);
+    };
+    return actual.is_array() ? std::ranges::any_of(actual, matches) : matches(actual);
+}
+
 bool Holds(const Json& actual, std::string_view comparison, const Json& wanted) {
     if (comparison == "==") return actual == wanted;
     if (comparison == "!=") return actual != wanted;
     if (comparison == "has") return Has(actual, wanted);
     if (comparison == "lacks") return !Has(actual, wanted);
+    if (comparison == "matches") return Matches(actual, wanted);
     // JSON puts any two values in an order, which would let a missing value pass for a small one.
     const bool ordered =
         (actual.is_number() && wanted.is_number()) || (actual.is_string() && wanted.is_string());

@@ -1,3 +1,4 @@
+#include <ranges>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -21,6 +22,7 @@
 #include "progression/challenges/challenge_goal.h"
 #include "progression/challenges/challenge_manager.h"
 #include "scene/challenges/mission.h"
+#include "scene/skins/skin_library.h"
 
 namespace coilrun {
 namespace {
@@ -66,7 +68,8 @@ TEST(Challenges, AllHaveANameOfTheirOwnAndKnownTextsAndUseEveryGoal) {
         const std::string texts = goal->GetMissionText(true).append(goal->GetProgressionText());
         EXPECT_THAT(texts, testing::Not(testing::ContainsRegex("Challenge_|XXX|YYY|\\[")));
     }
-    EXPECT_EQ(names.size(), 24u);
+    EXPECT_EQ(Challenges().size(), Scene::Main().Find<SkinLibrary>(true)->List("challenges").skins.size());
+    EXPECT_EQ(names.size(), Challenges().size());
     EXPECT_FALSE(names.contains(""));
     EXPECT_EQ(kinds.size(), 8u);
     EXPECT_THAT(player.host.errors, IsEmpty());
@@ -178,6 +181,20 @@ TEST(Challenges, TheBadgeComesAfterTwoGamesAndGoesWithAVisitOrTheLastWin) {
         player.Wait(1);
         EXPECT_EQ(BadgeShown(), !allWon);
     }
+}
+
+TEST(Challenges, TheListHasATileForEachShippedOneAndCountsTheWinsKept) {
+    ChallengePlayer player;
+    const std::size_t shipped = Scene::Main().Find<SkinLibrary>(true)->List("challenges").skins.size();
+    for (const SkinSelector* challenge : Challenges() | std::views::drop(1))
+        ChallengeCompletionSave::SetChallengeCompleted(ChallengeCompletionSave::ChallengeName(*challenge));
+    player.Quit();
+    player.Launch();
+    player.Wait(1);
+    player.Go("Menu.Challenges");
+    EXPECT_THAT(VisibleTexts(), Contains(fmt::format("{}/{}", shipped - 1, shipped)));
+    for (std::size_t index = 0; index <= shipped; ++index)
+        EXPECT_EQ(FindControl(fmt::format("Challenge.{}", index)) != nullptr, index < shipped) << index;
 }
 
 }  // namespace

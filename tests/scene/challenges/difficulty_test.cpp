@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "challenge_player.h"
+#include "kits/skin/skin_selector.h"
 #include "playtest/bot.h"
 #include "progression/challenges/challenge_manager.h"
 
 namespace coilrun {
 namespace {
 
-constexpr int challenges = 24;
+/// As many as ship.
+int ChallengeCount() {
+    const ChallengePlayer player;
+    return static_cast<int>(
+        ChallengeManager::Instance()->challengesSkinSelectorSpawner->SkinSelectors().size());
+}
 
 /// By finger, without a continue or an upgrade.
 bool BotWins(int challenge, int seed) {
@@ -25,6 +31,8 @@ bool BotWins(int challenge, int seed) {
 TEST(ChallengeDifficulty, EveryOneCanBeWon) {
     // The bot wins the hardest about once in six tries.
     constexpr int patience = 30;
+    const int challenges = ChallengeCount();
+    ASSERT_GT(challenges, 0);
     for (int challenge = 0; challenge < challenges; ++challenge) {
         int seed = 1;
         while (seed <= patience && !BotWins(challenge, seed)) ++seed;
@@ -34,13 +42,16 @@ TEST(ChallengeDifficulty, EveryOneCanBeWon) {
 
 TEST(ChallengeDifficulty, EachThirdIsLostMoreOftenThanTheOneBefore) {
     constexpr int tries = 5;
-    constexpr int third = challenges / 3;
+    const int challenges = ChallengeCount();
+    ASSERT_GE(challenges, 3);
     std::array<int, 3> wins{};
+    std::array<int, 3> runs{};
     for (int run = 0; run < challenges * tries; ++run) {
-        const int challenge = run / tries;
-        if (BotWins(challenge, run + 1)) ++wins[challenge / third];
+        const int third = run / tries * 3 / challenges;
+        ++runs[third];
+        if (BotWins(run / tries, run + 1)) ++wins[third];
     }
-    EXPECT_GT(wins[0], third * tries * 3 / 4);
+    EXPECT_GT(wins[0], runs[0] * 3 / 4);
     EXPECT_GT(wins[0], wins[1]);
     EXPECT_GT(wins[1], wins[2]);
 }

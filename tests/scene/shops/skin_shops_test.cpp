@@ -13,6 +13,7 @@
 #include "progression/offers/skin_offer.h"
 #include "progression/shops/block_shop.h"
 #include "progression/shops/grid_shop.h"
+#include "scene/skins/skin_library.h"
 #include "sdk/consent.h"
 
 namespace coilrun {
@@ -21,6 +22,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
 
 class SkinShopsTest : public testing::Test, public Player {
 protected:
@@ -54,6 +56,17 @@ protected:
     }
 
     static UnlockSkinPopUpLogic& Offer() { return *UnlockSkinPopUpLogic::Instance(); }
+
+    /// The skins of the collection that are paid for in balls or videos, as shipped.
+    static std::vector<std::string> PaidSkins() {
+        std::vector<std::string> paid;
+        for (const auto* lock : Scene::Main().FindAll<SkinGridButton_StateActivator>(true)) {
+            const ESkinLockType type = lock->SkinLockedByType();
+            if (type == ESkinLockType::Balls || type == ESkinLockType::RewardedVideos)
+                paid.push_back(SkinNameID(*lock->skinSelector));
+        }
+        return paid;
+    }
 
     std::vector<std::string> unlocked;
     int opportunities = 0;
@@ -134,15 +147,17 @@ TEST_F(SkinShopsTest, OffersGiveTheSkinOnTheCardUntilNoneIsLeft) {
         TapAndWait("Ad.Close", 0.2);
         ASSERT_THAT(onTheCard, Contains(Preferences::GetString("Snake_SelectedSkin")));
     }
-    EXPECT_EQ(unlocked.size(), 10U);
+    EXPECT_THAT(unlocked, UnorderedElementsAreArray(PaidSkins()));
     EXPECT_EQ(opportunities, 0);
     EXPECT_FALSE(Offer().ShouldDisplay());
 }
 
 TEST_F(SkinShopsTest, EveryShippedSnakeCanBeUnlockedInTheWayItNames) {
     Start();
+    const auto locks = Scene::Main().FindAll<SkinGridButton_StateActivator>(true);
+    EXPECT_EQ(locks.size(), Scene::Main().Find<SkinLibrary>(true)->List("snakes").skins.size());
     std::map<ESkinLockType, int> byType;
-    for (const auto* lock : Scene::Main().FindAll<SkinGridButton_StateActivator>()) {
+    for (const auto* lock : locks) {
         const SkinSelector& entry = *lock->skinSelector;
         SCOPED_TRACE(entry.Describe());
         const ESkinLockType type = lock->SkinLockedByType();

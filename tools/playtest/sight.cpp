@@ -54,7 +54,14 @@ std::vector<SceneObject*> ReachableControls() {
 
 SceneObject* FindControl(std::string_view name) {
     const auto controls = ReachableAmong([&](const SceneObject& object) { return object.Name() == name; });
-    return controls.empty() ? nullptr : controls.back();
+    if (!controls.empty()) return controls.back();
+    const auto inside = ReachableAmong([&](const SceneObject& object) {
+        for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+            if (above->Name() == name) return true;
+        }
+        return false;
+    });
+    return inside.size() == 1 ? inside.front() : nullptr;
 }
 
 std::optional<Vec2> PointToPress(const SceneObject& control) {

@@ -12,7 +12,8 @@ namespace coilrun {
 
 /// The controls that a press would reach now, or would after scrolling their list.
 std::vector<SceneObject*> ReachableControls();
-/// The reachable control of that name, or null.
+/// The reachable control of that name; else the one reachable control inside an object of that name, such as
+/// a challenge's tile by the challenge's name; else null.
 SceneObject* FindControl(std::string_view name);
 /// A screen point where the control is on top.
 std::optional<Vec2> PointToPress(const SceneObject& control);

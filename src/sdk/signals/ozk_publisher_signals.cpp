@@ -119,7 +119,8 @@ void OzkSignalsCollector::Initialize(bool consent) {
         }
         SendSignals();
     } catch (...) {
-        OzkLogger::LogError(fmt::format("Ozk publisher signals: initialization error: {}", CaughtFailureText()));
+        OzkLogger::LogError(
+            fmt::format("Ozk publisher signals: initialization error: {}", CaughtFailureText()));
     }
 }
 

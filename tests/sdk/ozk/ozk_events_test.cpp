@@ -123,10 +123,12 @@ TEST_F(OzkEventsTest, AFailingHandlerStopsOnlyItsOwnDispatch) {
             SendNamed(fmt::format("OnInterstitial{}Event", step));
         RunFrames();
         EXPECT_THAT(heard, ElementsAre("hidden"));
-        EXPECT_THAT(TakeErrors(), ElementsAre("[OzkSdk] Error in event: OnInterstitialImpressionEvent, " + text,
-                                              "[OzkEventExecutor] Exception during event execution: " + text));
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre("[OzkSdk] Error in event: OnInterstitialImpressionEvent, " + text,
+                                "[OzkEventExecutor] Exception during event execution: " + text));
         heard.clear();
-        for (auto* event : {&Interstitial::OnAdLoaded, &Interstitial::OnAdImpression, &Interstitial::OnAdHidden}) {
+        for (auto* event :
+             {&Interstitial::OnAdLoaded, &Interstitial::OnAdImpression, &Interstitial::OnAdHidden}) {
             for (const char* name : {"failing", "after", "test"}) event->Remove(name);
         }
     }

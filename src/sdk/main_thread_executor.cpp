@@ -1,6 +1,5 @@
 #include "sdk/main_thread_executor.h"
 
-#include <exception>
 #include <thread>
 
 #include "engine/core/launch_state.h"
@@ -34,8 +33,8 @@ void ActionQueue::Drain(std::string_view executorName) {
     for (const std::function<void()>& action : due) {
         try {
             action();
-        } catch (const std::exception& error) {
-            Log::Error("[{0}] Exception during event execution: {1}", executorName, error.what());
+        } catch (...) {
+            Log::Error("[{0}] Exception during event execution: {1}", executorName, CaughtFailureText());
         }
     }
 }

@@ -1,5 +1,8 @@
 #include "playtest/script.h"
 
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <iomanip>
 #include <map>
 #include <sstream>
@@ -75,6 +78,19 @@ void SetDataFolder(Player& player, Arguments& arguments) {
     std::filesystem::create_directories(player.host.dataFolder, leftToTheGame);
 }
 
+/// A name of the zone database, or a rule such as "CET-1CEST,M3.5.0,M10.5.0/3".
+void SetZone(Player&, Arguments& arguments) {
+    const std::string zone = arguments.Next();
+    const char* folder = std::getenv("TZDIR");
+    const std::filesystem::path zones = folder ? folder : "/usr/share/zoneinfo";
+    // Without its file a name would quietly mean UTC.
+    const bool rule = zone.find_first_of("0123456789") != std::string::npos;
+    if (!rule && !std::filesystem::is_regular_file(zones / zone))
+        throw std::runtime_error("no time zone " + zone + " in " + zones.string());
+    setenv("TZ", zone.c_str(), 1);
+    tzset();
+}
+
 void StoreValue(Player& player, Arguments& arguments) {
     const std::string key = arguments.Next();
     player.Store(key, ToPreference(ParseJson(arguments.Rest())));
@@ -117,6 +133,7 @@ const std::map<std::string, Command>& Commands() {
         {"screen", SetScreen},
         {"seed", [](Player& player, Arguments& args) { player.host.seed = args.Next<std::uint64_t>(); }},
         {"data", SetDataFolder},
+        {"zone", SetZone},
         {"clock",
          [](Player& player, Arguments& args) { player.host.SetWallClock(ParseLocalTime(args.Next())); }},
         {"records", [](Player& player, Arguments& args) { player.records = args.Rest(); }},

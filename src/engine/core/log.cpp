@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <exception>
 #include <iterator>
 #include <mutex>
 
@@ -33,6 +34,16 @@ void Log::Write(LogLevel level, fmt::string_view format, fmt::format_args args) 
     fmt::vformat_to(std::back_inserter(line), format, args);
     const std::scoped_lock lock(output->mutex);
     if (output->enabled && output->sink) output->sink(level, {line.data(), line.size()});
+}
+
+std::string CaughtFailureText() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "unknown failure";
+    }
 }
 
 }  // namespace coilrun

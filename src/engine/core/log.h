@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -34,6 +35,9 @@ public:
 private:
     static void Write(LogLevel level, fmt::string_view format, fmt::format_args args);
 };
+
+/// What the failure being handled says, whatever was thrown. Call it only inside a `catch`.
+std::string CaughtFailureText();
 
 /// A flag as log lines write it.
 constexpr std::string_view FlagText(bool flag) {

@@ -42,12 +42,13 @@ public:
         return fraction;
     }
 
-    std::optional<minutes> Offset() {
-        if (Accept('Z')) return minutes(0);
+    std::optional<seconds> Offset() {
+        if (Accept('Z')) return seconds(0);
         const bool west = Accept('-');
         if (!west && !Accept('+')) return std::nullopt;
-        minutes offset = hours(Number(2, 23));
+        seconds offset = hours(Number(2, 23));
         offset += minutes(Number(2, 59, ':'));
+        if (rest.starts_with(':')) offset += seconds(Number(2, 59, ':'));
         return west ? -offset : offset;
     }
 
@@ -97,10 +98,12 @@ std::string RoundTripText(LocalTime time) {
     const ClockParts clock(time - date);
     const seconds offset = WallClock::UtcOffset(WallClock::ToUniversal(time));
     const ClockParts zone(abs(offset));
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:06}0{}{:02}:{:02}", int{parts.year()},
+    // The old local mean times had offsets in seconds, which hours and minutes alone would lose.
+    const std::string zoneSeconds = zone.seconds ? fmt::format(":{:02}", zone.seconds) : "";
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:06}0{}{:02}:{:02}{}", int{parts.year()},
                        unsigned{parts.month()}, unsigned{parts.day()}, clock.hours, clock.minutes,
                        clock.seconds, ((time - date) % 1s).count(), offset < 0s ? '-' : '+', zone.hours,
-                       zone.minutes);
+                       zone.minutes, zoneSeconds);
 }
 
 std::optional<WallTime> ParseRoundTrip(std::string_view text) {
@@ -112,7 +115,7 @@ std::optional<WallTime> ParseRoundTrip(std::string_view text) {
     timeOfDay += minutes(reader.Number(2, 59, ':'));
     timeOfDay += seconds(reader.Number(2, 59, ':'));
     timeOfDay += reader.Fraction();
-    const std::optional<minutes> offset = reader.Offset();
+    const std::optional<seconds> offset = reader.Offset();
 
     if (!reader.ReadAll() || !date.ok()) return std::nullopt;
     return offset ? sys_days(date) + timeOfDay - *offset

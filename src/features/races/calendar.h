@@ -26,9 +26,11 @@ std::string_view WeekdayName(std::chrono::weekday day);
 /// "1 March 2027".
 std::string DayMonthYearText(std::chrono::local_days date);
 
-/// The form in which dates are stored: "2027-03-01T20:59:00.0000000+01:00".
+/// The form in which dates are stored: "2027-03-01T20:59:00.0000000+01:00". An offset with seconds, as zones
+/// had before standard time, ends in them: "+00:09:21".
 std::string RoundTripText(LocalTime time);
-/// Reads that form. The fraction is optional, and a time without an offset is local.
+/// Reads that form. The fraction and the offset's seconds are optional, and a time without an offset is
+/// local.
 std::optional<WallTime> ParseRoundTrip(std::string_view text);
 
 }  // namespace coilrun

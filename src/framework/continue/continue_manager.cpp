@@ -31,7 +31,15 @@ bool ContinueManager::Continue() {
 }
 
 void ContinueManager::NotifyGameOverConfirmed() {
-    if (std::exchange(waitForGameOverConfirmation, false)) onGameOverConfirmed.Raise();
+    if (!std::exchange(waitForGameOverConfirmation, false)) return;
+    confirmedThisPlay = true;
+    onGameOverConfirmed.Raise();
+}
+
+void ContinueManager::ConfirmRunEnd() {
+    if (confirmedThisPlay) return;
+    waitForGameOverConfirmation = true;
+    NotifyGameOverConfirmed();
 }
 
 void ContinueManager::StopContinueAvailable() {
@@ -44,6 +52,7 @@ void ContinueManager::StopCountdown() {
 
 void ContinueManager::OnLoadGame() {
     continueUsedThisPlay = 0;
+    confirmedThisPlay = false;
     continueCountdownInProgress = false;
 }
 

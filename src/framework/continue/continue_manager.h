@@ -27,6 +27,9 @@ public:
     bool Continue();
     /// Makes the game over final now, if one awaits that.
     void NotifyGameOverConfirmed();
+    /// Makes the run final as a game over would, also when it ended without one; once a play, so that a game
+    /// over that a continue cancelled is not confirmed besides.
+    void ConfirmRunEnd();
     void StopContinueAvailable();
     /// The offer itself still stands.
     void StopCountdown();
@@ -42,6 +45,7 @@ private:
     float continueCountdownRemainingTime = 0;
     int continueUsedThisPlay = 0;
     bool waitForGameOverConfirmation = false;
+    bool confirmedThisPlay = false;
 };
 
 /// A continue that costs a rewarded video.

@@ -15,6 +15,8 @@ void ActivationControllerBase::OnDisable() {
 }
 
 void ActivationControllerBase::SetActive(bool value) {
+    // The last call wins: a step still waiting to go the other way is dropped.
+    Cancel(value ? pendingHide : pendingShow);
     if (!firstActive && value == active) return;
     if (value) {
         Schedule(pendingShow, activeDelay, Bind(&ActivationControllerBase::DoRuntimeActive));

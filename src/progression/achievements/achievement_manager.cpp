@@ -60,9 +60,9 @@ int AchievementManager::ChallengeCompletedCount() {
 
 void AchievementManager::OnAwake() {
     if (!ClaimInstance()) return;
+    // Challenge runs are counted here too: each ends in one confirmation.
     ContinueManager::onGameOverConfirmed.Subscribe(this, &AchievementManager::OnGameOverConfirmed);
     LevelManager::onLevelCompleted.Subscribe(this, &AchievementManager::OnLevelCompleted);
-    ChallengeManager::onChallengeCompleted.Subscribe(this, &AchievementManager::OnChallengeCompleted);
     Block::onBlockKilled.Subscribe(this, &AchievementManager::OnBlockDestroyed);
     BallSnake::onBallEatenByPlayer.Subscribe(this, &AchievementManager::OnBallEaten);
     BallSnake::onVSPlayerEaten.Subscribe(this, &AchievementManager::OnVSPlayerEaten);
@@ -77,10 +77,6 @@ void AchievementManager::OnLogin() {
     if (last == LastLoginDay.absent || last == today) return;
     if (last == today - 1) SetLoginTwoConsecutiveDays(true);
     LoginDayCount.Add(1);
-}
-
-void AchievementManager::OnChallengeCompleted(bool success) {
-    if (success) PlayCount.Add(1);
 }
 
 void AchievementManager::OnBlockDestroyed(Block& block) {

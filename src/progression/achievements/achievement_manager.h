@@ -49,7 +49,6 @@ private:
     void OnLogin();
     void OnGameOverConfirmed() { PlayCount.Add(1); }
     void OnLevelCompleted() { PlayCount.Add(1); }
-    void OnChallengeCompleted(bool success);
     void OnBlockDestroyed(Block& block);
     void OnBallEaten(int value) { BallEatenCount.Add(value); }
     void OnVSPlayerEaten() { VSPlayerEatenCount.Add(1); }

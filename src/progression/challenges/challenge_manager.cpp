@@ -61,14 +61,15 @@ void ChallengeManager::NotifyChallengeCompleted(bool success) {
     onChallengeCompleted.Raise(success);
 }
 
+// A challenge run is one finished game however it ended, with a death, a continue or neither.
 void ChallengeManager::ChallengeSuccessEnd() {
-    ContinueManager::Instance()->NotifyGameOverConfirmed();
+    ContinueManager::Instance()->ConfirmRunEnd();
     ReturnToChallengeSelectionMenu();
     UpdateChallengeCompletedCount();
 }
 
 void ChallengeManager::ChallengeFailedEnd() {
-    ContinueManager::Instance()->NotifyGameOverConfirmed();
+    ContinueManager::Instance()->ConfirmRunEnd();
     ReturnToChallengeSelectionMenuAfterFail();
 }
 

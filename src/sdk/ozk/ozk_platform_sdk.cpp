@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/launch_state.h"
+#include "engine/core/log.h"
 #include "sdk/ozk/ozk_event_executor.h"
 #include "sdk/ozk/ozk_logger.h"
 #include "sdk/ozk/ozk_preferences.h"
@@ -25,16 +26,16 @@ void OzkSdkBase::Initialize(OzkSdkInitializationMode initializationMode) {
         if (initializationMode != OzkSdkInitializationMode::Standalone) return;
         OzkEventExecutor::InitializeIfNeeded();
         InitializeSdk();
-    } catch (const std::exception& error) {
-        OzkLogger::LogError(fmt::format("OzkSdkInitializer initialization failed: {}", error.what()));
+    } catch (...) {
+        OzkLogger::LogError(fmt::format("OzkSdkInitializer initialization failed: {}", CaughtFailureText()));
     }
 }
 
 void OzkSdkBase::HandleEventBackgroundCallback(const std::string& propsStr) {
     try {
         OzkSdkCallbacks::ForwardEvent(propsStr);
-    } catch (const std::exception& error) {
-        OzkLogger::LogError(fmt::format("Publisher callback execution failed: {}", error.what()));
+    } catch (...) {
+        OzkLogger::LogError(fmt::format("Publisher callback execution failed: {}", CaughtFailureText()));
     }
 }
 
@@ -50,8 +51,8 @@ void OzkSdkAndroid::SetPluginFactory(PluginFactory factory) {
 OzkSdkAndroid::OzkSdkAndroid() {
     try {
         plugin = *pluginFactory ? (*pluginFactory)() : std::make_unique<StandInOzkPlugin>();
-    } catch (const std::exception& error) {
-        OzkLogger::LogError(error);
+    } catch (...) {
+        OzkLogger::LogError(CaughtFailureText());
     }
 }
 

@@ -39,8 +39,8 @@ void InvokeEvent(OzkEvent<Args...>& event, std::string_view eventName, RunOn thr
     if (thread == RunOn::MainThread) return OzkEventExecutor::ExecuteOnMainThread(std::move(dispatch));
     try {
         dispatch();
-    } catch (const std::exception& error) {
-        OzkLogger::LogError(fmt::format("Error in event: {0}, {1}", eventName, error.what()));
+    } catch (...) {
+        OzkLogger::LogError(fmt::format("Error in event: {0}, {1}", eventName, CaughtFailureText()));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "sdk/signals/ozk_publisher_signals.h"
 
 #include "engine/core/launch_state.h"
+#include "engine/core/log.h"
 #include "sdk/analytics/analytics_manager.h"
 #include "sdk/ozk/ozk_sdk.h"
 #include "sdk/signals/ozk_signals_json.h"
@@ -117,8 +118,9 @@ void OzkSignalsCollector::Initialize(bool consent) {
             RegisterEvents();
         }
         SendSignals();
-    } catch (const std::exception& error) {
-        OzkLogger::LogError(fmt::format("Ozk publisher signals: initialization error: {}", error.what()));
+    } catch (...) {
+        OzkLogger::LogError(
+            fmt::format("Ozk publisher signals: initialization error: {}", CaughtFailureText()));
     }
 }
 
@@ -132,8 +134,8 @@ void OzkSignalsCollector::SendSignals() {
             lastCollectedSignals = text;
         }
         OzkSdk::SetPublisherSignals(text);
-    } catch (const std::exception& error) {
-        OzkLogger::LogError(fmt::format("Send Publisher Signals error: {}", error.what()));
+    } catch (...) {
+        OzkLogger::LogError(fmt::format("Send Publisher Signals error: {}", CaughtFailureText()));
     }
 }
 

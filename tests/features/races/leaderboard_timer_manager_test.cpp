@@ -60,6 +60,14 @@ TEST_F(RaceClockTest, DatesAreStoredWithTheOffsetOfTheirOwnMoment) {
 
     const ScopedTimeZone travelled(ScopedTimeZone::pacific);
     EXPECT_EQ(RoundTripText(Timer::GetPlayerLastRecordedDate()), "2027-03-28T13:00:05.2500000-07:00");
+    // Before standard time, zones kept the mean time of their city, whose offset has seconds.
+    for (const auto& [meanTime, text] : {std::pair{"LMT-0:09:21", "0227-02-01T20:59:00.0000000+00:09:21"},
+                                         {"LMT+4:56:02", "0227-02-01T20:59:00.0000000-04:56:02"}}) {
+        const ScopedTimeZone old(meanTime);
+        const WallTime moment = ParseRoundTrip("0227-02-01T20:59:00").value();
+        EXPECT_EQ(RoundTripText(WallClock::ToLocal(moment)), text);
+        EXPECT_EQ(ParseRoundTrip(text), moment);
+    }
 
     LeaderboardAccess::SetPlayerLeaderboardScore(40);
     Timer::ResetPlayerRecordedDate();

@@ -143,6 +143,23 @@ TEST_F(ActivationTest, ADelayedStepComesLateAndIsLostWhenTheControllerIsDisabled
     EXPECT_EQ(controller.activator->SelectedIndex(), 1);
 }
 
+TEST_F(ActivationTest, TheLastCallWinsOverAStepStillWaiting) {
+    auto& controller = Make<ActivationController_BinaryActivator>();
+    controller.activator = TwoGroups();
+    controller.activeDelay = controller.deactiveDelay = 0.5f;
+    RunFor(0.6f);
+    controller.SetActive(true);
+    controller.SetActive(false);
+    RunFor(1);
+    EXPECT_EQ(controller.activator->SelectedIndex(), 0);
+    controller.SetActive(true);
+    RunFor(1);
+    controller.SetActive(false);
+    controller.SetActive(true);
+    RunFor(1);
+    EXPECT_EQ(controller.activator->SelectedIndex(), 1);
+}
+
 TEST_F(ActivationTest, AToggleThePlatformOrTheCohortCanSelectAGroup) {
     InitializeSdk();
     auto& toggle = Make<UIToggle>();

@@ -51,9 +51,9 @@ TEST_F(AchievementsTest, CountsGamesBallsRivalsAndBlocks) {
     Launch();
     ContinueManager::onGameOverConfirmed.Raise();
     LevelManager::onLevelCompleted.Raise();
+    // A challenge is counted by the confirmation that ends it.
     ChallengeManager::onChallengeCompleted.Raise(true);
-    ChallengeManager::onChallengeCompleted.Raise(false);
-    EXPECT_EQ(Figures::PlayCount(), 3);
+    EXPECT_EQ(Figures::PlayCount(), 2);
 
     BallSnake::onVSPlayerEaten.Raise();
     EXPECT_EQ(Figures::VSPlayerEatenCount(), 1);

@@ -72,7 +72,7 @@ TEST_F(NewerRaceTest, TheLastRaceRunCountsAndNoOtherRunDoes) {
     EXPECT_EQ(Race::TodaysScore(), 1);
 }
 
-TEST_F(NewerRaceTest, ARunPastMidnightUsesUpTheNewDaysEntryButNotItsBoard) {
+TEST_F(NewerRaceTest, ARunPastMidnightCountsForTheDayItStartedIn) {
     SetClock("2027-02-28T23:50:00");
     Launch(raceOn);
     const int seed = Race::TodaysSeed();
@@ -85,7 +85,31 @@ TEST_F(NewerRaceTest, ARunPastMidnightUsesUpTheNewDaysEntryButNotItsBoard) {
     EndRunWith(300);
     EXPECT_NE(Race::TodaysSeed(), seed);
     EXPECT_EQ(Race::TodaysScore(), 0);
-    EXPECT_TRUE(Shows("RETRY"));
+    EXPECT_FALSE(Race::HasDoneDailyRace());
+    EXPECT_TRUE(Shows("START RACE"));
+}
+
+TEST_F(NewerRaceTest, ARaceDayComesBackAYearLaterOnlyInAStoreThatKnowsNoYear) {
+    const std::pair<bool, bool> stores[] = {{true, true}, {false, false}};
+    for (const auto& [datesKept, raceOpen] : stores) {
+        SCOPED_TRACE(datesKept);
+        SetClock("2027-03-03T12:00:00");
+        Launch(raceOn);
+        Tap("Menu.DailyRace");
+        StartRun();
+        EndRunWith(300);
+        Quit();
+        // As a store written before the whole dates were kept.
+        if (!datesKept) {
+            PreferenceFile(player.host.dataFolder / Preferences::fileName)
+                .Write({}, {"DailyRace_LastRaceDate", "DailyRace_LastParticipationDate"});
+        }
+        // The same day of the year, 365 days on.
+        SetClock("2028-03-02T12:00:00");
+        Launch(raceOn);
+        EXPECT_EQ(Race::HasDoneDailyRace(), !raceOpen);
+        EXPECT_EQ(Race::TodaysScore(), raceOpen ? 0 : 300);
+    }
 }
 
 TEST_F(NewerRaceTest, TheSeedLastsTheLocalDayEvenWithTheRaceOff) {

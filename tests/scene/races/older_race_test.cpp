@@ -23,15 +23,16 @@ protected:
         Tap("Race.Close");
     }
 
-    /// Ends a level that earned those points, and waits for the offer.
-    void FinishLevel(int points) {
+    /// Ends a level that earned those points, at that time when one is given, and waits for the offer.
+    void FinishLevel(int points, std::string_view time = {}, double seconds = 4) {
         levelEnds = 0;
         GameActions::OnLevelCompletedEnd.Unsubscribe(this);
         GameActions::OnLevelCompletedEnd.Subscribe(this, [this] { ++levelEnds; });
         Tap("Screen", 0.1);
         LeaderboardEvents::SendPointsEarnedEvent({.PointCount = points});
+        if (!time.empty()) SetClock(time);
         LevelManager::Instance()->NotifyLevelCompleted();
-        player.Wait(4);
+        player.Wait(seconds);
     }
 
     static int Score() { return LeaderboardAccess::PlayerLeaderboardScore(); }
@@ -68,7 +69,7 @@ TEST_F(OlderRaceTest, EveryWayThroughTheOfferEndsTheLevelOnce) {
              Tap("Race.Video", 0);
          },
          40, 0},
-        {"is overtaken by 21:00", [&] { SetClock("2027-03-03T20:59:59"); }, 0, 4.5},
+        {"is overtaken by 21:00", [&] { SetClock("2027-03-03T20:59:59"); }, 0, 0},
     };
     Launch(withVideo);
     Join();
@@ -93,6 +94,31 @@ TEST_F(OlderRaceTest, EveryWayThroughTheOfferEndsTheLevelOnce) {
     }
 }
 
+TEST_F(OlderRaceTest, ALevelThatEndsAsTheRaceClosesPutsNothingIntoADayNotJoined) {
+    // The reset comes 1.5 s before 21:00; the panel would open 1.5 s after the level's end and bank for 2 s.
+    const struct {
+        const char* time;
+        double secondsToTheEnd;
+    } cases[] = {{"2027-03-03T20:59:58.800", 1.5}, {"2027-03-03T20:59:56", 2.5}};
+    for (const auto& level : cases) {
+        SCOPED_TRACE(level.time);
+        SetClock("2027-03-03T12:00:00");
+        Quit();
+        // No card of the race before to dismiss.
+        player.Store("PlayerLeaderboardLastRank", INT_MAX);
+        Launch(withVideo);
+        Join();
+        FinishLevel(40, level.time, level.secondsToTheEnd - 0.1);
+        EXPECT_EQ(levelEnds, 0);
+        player.Wait(0.2);
+        EXPECT_EQ(levelEnds, 1);
+        EXPECT_FALSE(FindControl("Race.Video"));
+        player.Wait(8);
+        EXPECT_EQ(levelEnds, 1);
+        EXPECT_EQ(Score(), 0);
+    }
+}
+
 TEST_F(OlderRaceTest, ARaceThatEndedWhileTheGameWasClosedShowsItsRankAndTheNextStartsFromNothing) {
     SetClock("2027-12-31T22:00:00");
     Launch(withVideo);
@@ -105,10 +131,17 @@ TEST_F(OlderRaceTest, ARaceThatEndedWhileTheGameWasClosedShowsItsRankAndTheNextS
     EXPECT_LT(opponents[rank - 1].Points, tenth);
 
     SetClock("2028-01-01T21:00:30");
+    const std::string card = fmt::format("You placed \n#{}\n in your last race!", rank);
+    // A visit that never opens the board leaves the card for the next.
+    Launch(withVideo);
     Launch(withVideo);
     Tap("Menu.Race");
-    EXPECT_TRUE(Shows(fmt::format("You placed \n#{}\n in your last race!", rank)));
+    EXPECT_TRUE(Shows(card));
     Tap("Race.LastPlacement");
+    Tap("Race.Close");
+    Launch(withVideo);
+    Tap("Menu.Race");
+    EXPECT_FALSE(Shows(card));
     Tap("Race.Join");
     EXPECT_EQ(Score(), 0);
     EXPECT_EQ(Rank(), 1001);

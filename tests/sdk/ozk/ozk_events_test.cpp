@@ -1,4 +1,5 @@
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "sdk/ozk/ozk_event_executor.h"
@@ -110,17 +111,27 @@ TEST_F(OzkEventsTest, BadEventsAreLoggedAndNeverThrownAtThePlugin) {
 }
 
 TEST_F(OzkEventsTest, AFailingHandlerStopsOnlyItsOwnDispatch) {
-    for (auto* event : {&Interstitial::OnAdLoaded, &Interstitial::OnAdImpression}) {
-        event->Add("failing", [](const OzkAdInfo&) { throw std::runtime_error("boom"); });
-        event->Add("after", Note("after"));
+    const std::pair<std::function<void()>, std::string> failures[] = {
+        {[] { throw std::runtime_error("boom"); }, "boom"}, {[] { throw 7; }, "unknown failure"}};
+    for (const auto& [fail, text] : failures) {
+        for (auto* event : {&Interstitial::OnAdLoaded, &Interstitial::OnAdImpression}) {
+            event->Add("failing", [&fail](const OzkAdInfo&) { fail(); });
+            event->Add("after", Note("after"));
+        }
+        Interstitial::OnAdHidden.Add("test", Note("hidden"));
+        for (const char* step : {"Loaded", "Impression", "Hidden"})
+            SendNamed(fmt::format("OnInterstitial{}Event", step));
+        RunFrames();
+        EXPECT_THAT(heard, ElementsAre("hidden"));
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre("[OzkSdk] Error in event: OnInterstitialImpressionEvent, " + text,
+                                "[OzkEventExecutor] Exception during event execution: " + text));
+        heard.clear();
+        for (auto* event :
+             {&Interstitial::OnAdLoaded, &Interstitial::OnAdImpression, &Interstitial::OnAdHidden}) {
+            for (const char* name : {"failing", "after", "test"}) event->Remove(name);
+        }
     }
-    Interstitial::OnAdHidden.Add("test", Note("hidden"));
-    for (const char* step : {"Loaded", "Impression", "Hidden"})
-        SendNamed(fmt::format("OnInterstitial{}Event", step));
-    RunFrames();
-    EXPECT_THAT(heard, ElementsAre("hidden"));
-    EXPECT_THAT(TakeErrors(), ElementsAre("[OzkSdk] Error in event: OnInterstitialImpressionEvent, boom",
-                                          "[OzkEventExecutor] Exception during event execution: boom"));
 }
 
 TEST_F(OzkEventsTest, AQueuedCallKeepsItsHandlersAndWhatItQueuesWaitsAFrame) {

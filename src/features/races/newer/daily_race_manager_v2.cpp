@@ -19,9 +19,23 @@ constexpr std::string_view todaysScoreKey = "DailyRace_todaysScore";
 constexpr std::string_view todaysSeedKey = "DailyRace_todaysSeed";
 constexpr std::string_view lastRaceDayKey = "DailyRace_LastRaceDay";
 constexpr std::string_view lastParticipationDayKey = "DailyRace_LastParticipationDay";
+// The whole dates of those two days, as days since 1970-01-01. The day keys alone come back each year.
+constexpr std::string_view lastRaceDateKey = "DailyRace_LastRaceDate";
+constexpr std::string_view lastParticipationDateKey = "DailyRace_LastParticipationDate";
 
-int Today() {
-    return DayOfYear(WallClock::Today());
+int DateNumber(std::chrono::local_days date) {
+    return static_cast<int>(date.time_since_epoch().count());
+}
+
+/// A store written before the date keys, or holding a date that is no number, knows only the day of the year.
+bool IsStoredDay(std::string_view dayKey, std::string_view dateKey, std::chrono::local_days date) {
+    if (Preferences::HasInt(dateKey)) return Preferences::GetInt(dateKey) == DateNumber(date);
+    return Preferences::GetInt(dayKey, -1) == DayOfYear(date);
+}
+
+void StoreDay(std::string_view dayKey, std::string_view dateKey, std::chrono::local_days date) {
+    Preferences::SetInt(dayKey, DayOfYear(date));
+    Preferences::SetInt(dateKey, DateNumber(date));
 }
 
 }  // namespace
@@ -43,7 +57,7 @@ int DailyRaceManagerV2::LastParticipationDay() {
 }
 
 bool DailyRaceManagerV2::HasDoneDailyRace() {
-    return LastParticipationDay() == Today();
+    return IsStoredDay(lastParticipationDayKey, lastParticipationDateKey, WallClock::Today());
 }
 
 TimeSpan DailyRaceManagerV2::TimeBeforeNextDay() {
@@ -93,14 +107,14 @@ void DailyRaceManagerV2::Init() {
 }
 
 void DailyRaceManagerV2::CheckForReset() {
-    if (LastRaceDay() != Today()) ResetRaceData();
+    if (!IsStoredDay(lastRaceDayKey, lastRaceDateKey, WallClock::Today())) ResetRaceData();
 }
 
 void DailyRaceManagerV2::ResetRaceData() {
     using Limits = std::numeric_limits<int>;
     Preferences::SetInt(todaysSeedKey, Random::Play().Range(Limits::min(), Limits::max()));
     Preferences::SetInt(todaysScoreKey, 0);
-    Preferences::SetInt(lastRaceDayKey, Today());
+    StoreDay(lastRaceDayKey, lastRaceDateKey, WallClock::Today());
     leaderboard->Init(TodaysSeed());
     // The panel may be open as the day turns.
     RefreshStartButton();
@@ -125,6 +139,7 @@ void DailyRaceManagerV2::OnReward(bool success) {
 
 void DailyRaceManagerV2::StartRace() {
     isDailyRace = wasDailyRace = true;
+    raceDay = WallClock::Today();
     previousGameMode = GameModeManager::Instance()->GameMode();
     previousSKin = SkinManager::Instance()->GetSkin(SkinManager::boardLayer);
     EndlessModeManager::EnableMode();
@@ -143,7 +158,8 @@ void DailyRaceManagerV2::OnRestart() {
     Log::Info("WWWW Restart");
     if (!std::exchange(isDailyRace, false)) return;
     Preferences::SetInt(todaysScoreKey, ScoreManager::Instance()->PreviousScore());
-    Preferences::SetInt(lastParticipationDayKey, Today());
+    // A run past midnight counts for the day it started in, whose race the next frame closes.
+    StoreDay(lastParticipationDayKey, lastParticipationDateKey, raceDay);
     leaderboard->UpdateLeaderBoard();
     ShowUI(true);
 

@@ -36,6 +36,7 @@ public:
     static int TodaysScore();
     static int TodaysSeed();
     /// The day of the year that the seed belongs to, and that of the last race run; -1 before the first.
+    /// Days are compared by their whole dates where the store holds them.
     static int LastRaceDay();
     static int LastParticipationDay();
     static bool HasDoneDailyRace();
@@ -68,6 +69,8 @@ private:
     Symbol previousGameMode;
     bool isDailyRace = false;
     bool wasDailyRace = false;
+    /// The local day on which the race run started.
+    std::chrono::local_days raceDay{};
 };
 
 }  // namespace coilrun

@@ -1,6 +1,7 @@
 #include "features/races/older/daily_race_rewarded_video_panel.h"
 
 #include "engine/core/time.h"
+#include "features/races/leaderboard_timer_manager.h"
 #include "features/races/older/leaderboard_logic_manager.h"
 #include "features/races/older/show_group.h"
 #include "gameplay/leveling/leaderboard_events.h"
@@ -11,6 +12,7 @@ namespace coilrun {
 namespace {
 
 using Panel = DailyRaceRewardedVideoPanel;
+using Timer = LeaderboardTimerManager;
 
 constexpr float bankingSeconds = 2;
 constexpr float autoSkipSeconds = 5;
@@ -25,18 +27,29 @@ void Panel::Wake() {
     GameActions::SetRewardedVideoPanelVisible.Subscribe(this, &Panel::SetPanelVisible);
 }
 
-// Hiding leaves a running skip alone: the board hides this panel at the reset, and the level must still end.
 void Panel::SetPanelVisible(bool visible) {
     Log::Info("Daily Race Rewarded // Set Panel Visible!");
-    if (!visible) return ShowGroup(*cg, false);
+    if (!visible) {
+        ShowGroup(*cg, false);
+        // Only the race's reset hides a panel that is banking or waiting; a closed race takes no more points.
+        if (step == Step::Banking || step == Step::Choosing) {
+            StopAllRoutines();
+            EndLevel();
+        }
+        return;
+    }
     StopAllRoutines();
+    step = Step::Idle;
+    // The race in which the level was played may have closed while the level ended.
+    if (!Timer::PlayerJoinedTodaysRace()) return EndLevel();
     StartRoutine(BankAndOffer());
 }
 
 Routine Panel::BankAndOffer() {
-    step = Step::Banking;
     OfferSkip(false);
+    // Opening the board hides this panel, which must not count as the reset's hide.
     LeaderboardEvents::SendLeaderboardShowEvent(true, false);
+    step = Step::Banking;
     points = BankPointsToEarn();
     earnedText->Format("+{}", points);
     LeaderboardLogicManager->MoveToMainPlayer();

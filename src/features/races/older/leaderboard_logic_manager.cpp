@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/ui_tweens.h"
 #include "features/races/leaderboard_timer_manager.h"
@@ -26,6 +27,9 @@ constexpr int noPlacement = 5000;
 /// From this row on there is no room to approach the player from below.
 constexpr int nearTheBottom = 980;
 constexpr std::chrono::milliseconds closingTime{1500};
+/// The rank that the last-placement card tells, kept from the first set-up that finds it due until the card
+/// has been seen: later sorts overwrite the stored rank.
+constexpr std::string_view finalRankKey = "PlayerLeaderboardFinalRank";
 
 WallTime NextReset() {
     return WallClock::ToUniversal(Timer::GetDateTimeFromNow(Timer::TimeToReset));
@@ -69,9 +73,9 @@ void Board::Wake() {
 void Board::Setup() {
     const bool joined = Timer::PlayerJoinedTodaysRace();
     joinedUntil = joined ? std::optional(NextReset()) : std::nullopt;
-    const bool placed = !joined && LeaderboardAccess::PlayerLeaderboardLastRank() < noPlacement;
-    ShowGroup(*LastPlacementCanvas, placed);
-    if (placed) ShowLastPlacement();
+    placementDue = !joined && LeaderboardAccess::PlayerLeaderboardLastRank() < noPlacement;
+    ShowGroup(*LastPlacementCanvas, placementDue);
+    if (placementDue) ShowLastPlacement();
     OfferJoin(joined);
     SortUsers();
     JoinedPlayersCountText->Format("{0} other players in race!", GetItemCount() - 1);
@@ -87,6 +91,7 @@ void Board::Join() {
     LeaderboardAccess::SetPlayerLeaderboardScore(0);
     LeaderboardAccess::SetPointsToEarn(0);
     LeaderboardAccess::SetPlayerLeaderboardLastRank(LeaderboardAccess::PlayerLeaderboardRank());
+    Preferences::DeleteKey(finalRankKey);
     // The score of a race that ended while the game was closed has stood on the board until now.
     SnapToMainPlayer();
     Punch();
@@ -139,6 +144,11 @@ void Board::Show(bool isShow, bool interactable) {
 void Board::Open(bool interactable) {
     // The clock may have been set back since the last set-up.
     OfferJoin(Timer::PlayerJoinedTodaysRace());
+    // The card is used up once it has been seen, not when it was set up: a player may quit before looking.
+    if (std::exchange(placementDue, false)) {
+        LeaderboardAccess::SetPlayerLeaderboardLastRank(std::numeric_limits<int>::max());
+        Preferences::DeleteKey(finalRankKey);
+    }
     canvasGroup->interactable = canvasGroup->blocksPointer = interactable;
     CloseButton->Object().SetActive(interactable);
     NormalGameplay->SetActive(interactable);
@@ -162,9 +172,10 @@ void Board::Punch() {
 
 void Board::ShowLastPlacement() {
     TweenScale(LastPlacementCanvas->Object(), 1.0f, 0.25f).From(0.34f);
+    if (!Preferences::HasInt(finalRankKey))
+        Preferences::SetInt(finalRankKey, LeaderboardAccess::PlayerLeaderboardRank());
     LastPlacementText->Format("You placed \n<size=165%><b>#{0}</b></size>\n in your last race!",
-                              LeaderboardAccess::PlayerLeaderboardRank());
-    LeaderboardAccess::SetPlayerLeaderboardLastRank(std::numeric_limits<int>::max());
+                              Preferences::GetInt(finalRankKey));
     MoveToMainPlayer();
 }
 

@@ -79,6 +79,8 @@ private:
     int mainPlayerIndex = 0;
     /// When the race day that the player has joined is over.
     std::optional<WallTime> joinedUntil;
+    /// The last-placement card is up and has not been seen yet.
+    bool placementDue = false;
     Tween canvasSequence;
     Tween cardSequence;
 };

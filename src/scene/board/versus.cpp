@@ -6,13 +6,13 @@
 #include "gameplay/ai/ai_brain.h"
 #include "gameplay/ai/ai_manager.h"
 #include "gameplay/ai/ai_spawn_point.h"
-#include "gameplay/names/username.h"
 #include "gameplay/names/username_manager.h"
 #include "gameplay/snake/ball_snake.h"
 #include "gameplay/versus/placement_manager.h"
 #include "gameplay/versus/versus_mode_manager.h"
 #include "scene/board/board.h"
 #include "scene/board/parts.h"
+#include "scene/board/tag.h"
 #include "scene/board/tuning.h"
 #include "scene/skins/skins.h"
 #include "scene/stage.h"
@@ -22,7 +22,6 @@ namespace coilrun {
 namespace {
 
 constexpr int maxRivals = 6;
-constexpr float tagSize = 0.36f;
 
 // Found with the careful bot, which meets a rival about every four seconds.
 void TuneRivals(AIManager& rivals) {
@@ -53,28 +52,6 @@ std::string BotNames() {
     // The file's last line feed would make a rival without a name.
     if (names.ends_with('\n')) names.pop_back();
     return names;
-}
-
-WorldText& AddTagLine(SceneObject& tag, float y, Color color) {
-    // Under the pieces, or it would hide the number of the block that its snake is hitting.
-    WorldText& text = AddText(tag, {0, y}, tagSize, color, order::piece - 1);
-    text.box = {3.4f, 1.5f * tagSize};
-    text.style.minSize = tagSize;
-    KeepInView(text);
-    return text;
-}
-
-/// The name and the placement, over the count of balls. It goes below `parent`.
-void AddTag(SceneObject& parent, BallSnake& snake, Color placeColor) {
-    SceneObject& tag = parent.AddChild("Tag");
-    auto& username = tag.Add<Username>();
-    username.snake = snake;
-    username.textComponent = AddTagLine(tag, 1.56f, theme::muted);
-
-    auto& placement = tag.Add<Placement>();
-    placement.snake = snake;
-    placement.textComponent = AddTagLine(tag, 1.14f, placeColor);
-    snake.placement = placement;
 }
 
 void TagPlayer(const Stage& stage, const SnakeParts& player) {

@@ -5,6 +5,7 @@
 #include "progression/challenges/challenge_manager.h"
 #include "progression/challenges/goal_applicators.h"
 #include "scene/challenges/mission.h"
+#include "scene/screens/hud.h"
 #include "scene/screens/menu.h"
 #include "scene/sounds.h"
 #include "scene/stage.h"
@@ -66,6 +67,7 @@ void BuildChallengeHud(const Stage& stage) {
 
     // Blocks as light as the text scroll under it.
     const Widget pill = Pill(stage.hud, {300, 84}, theme::ink.WithAlpha(0.85f)).At(anchor::top, {0, -312});
+    HoldInStrip(pill);
     auto& progress = texts.Add<SkinItemApplicator_ChallengeProgressionCounter>();
     progress.textComponent =
         Text(pill, "", {.size = theme::buttonText, .color = theme::gold}).Named("Progress");

@@ -18,20 +18,23 @@ private:
 };
 
 Widget Caption(Widget panel, std::string_view text, Color color) {
-    return Text(panel, text, {.size = theme::buttonText, .color = color, .width = 300})
-        .At(anchor::centre, {58, 0});
+    return Text(panel, text, {.size = theme::buttonText, .color = color, .width = 280})
+        .At(anchor::centre, {48, 0});
 }
+
+constexpr Vec2 panelSize{440, 112};
 
 }  // namespace
 
 void BuildRoulette(const Stage& stage) {
-    const Widget panel = Pill(stage.hud, {500, 150}, theme::raised).Named("Roulette");
-    panel.At(anchor::top, {0, -360}).Fadeable().Hidden();
-    const Widget wheel = Pill(panel, {126, 126}, theme::gold).At(anchor::left, {75, 0});
+    // At the foot of the screen, over the snake's tail and what it has passed, not the lines ahead.
+    const Widget panel = Pill(stage.hud, panelSize, theme::raised).Named("Roulette");
+    panel.At(anchor::bottom, {0, panelSize.y / 2 + 24}).Fadeable().Hidden();
+    const Widget wheel = Pill(panel, {92, 92}, theme::gold).At(anchor::left, {62, 0});
 
     auto& roulette = stage.System("Roulette").Add<BonusBlockManager>();
     roulette.UI = panel;
-    roulette.iconSwaper = Icon(wheel, "star", 84, theme::ink);
+    roulette.iconSwaper = Icon(wheel, "star", 62, theme::ink);
     roulette.text = Caption(panel, "", theme::text);
     Caption(panel, "Bonus", theme::gold).Add<StandIn>().other = roulette.text;
     roulette.rewards = {{BonusBlockRewardType::GAIN_BALLS, Sprite("icons/balls"), "+10 balls"},

@@ -11,9 +11,12 @@
 #include "gameplay/ai/ai.h"
 #include "gameplay/ai/ai_manager.h"
 #include "gameplay/board/spawner.h"
+#include "gameplay/names/username.h"
+#include "gameplay/pieces/block.h"
 #include "gameplay/pieces/point_fx.h"
 #include "gameplay/snake/ball_movement_manager.h"
 #include "gameplay/snake/ball_snake.h"
+#include "gameplay/versus/placement_manager.h"
 #include "gameplay/versus/score_manager_coilrun.h"
 #include "playtest/bot.h"
 #include "playtest/endless_run.h"
@@ -104,6 +107,36 @@ TEST(VersusFeelTest, AKillShowsItsPointsInViewForAMoment) {
     EXPECT_TRUE(Camera::Main()->VisibleBounds().Contains(points->valueText->Object().Position()));
     player.Wait(0.4);
     EXPECT_TRUE(points->PoolInstanceIsDestroyed());
+}
+
+Rect Around(const WorldText& text) {
+    return Rect::Around(text.Object().Position(), text.TextSize());
+}
+
+TEST(VersusTagTest, ItStaysReadableBesideTheBlockThatItsSnakeIsPushingInto) {
+    Player player;
+    int framesPushing = 0;
+    for (int seed = 1; seed <= 4; ++seed) {
+        StartRun(player, seed, "Mode.Versus");
+        Bot bot(player, Bot::Style::Careful);
+        double pushing = 0;
+        while (Game::Instance()->PlayTime() < 40 && bot.Step()) {
+            const BallSnake& snake = *BallSnakeManager::Player();
+            const Block* block = snake.CurrentHitBlock();
+            pushing = block && snake.MainBall() && block->BottomY() > snake.TopY() - 0.1f
+                          ? pushing + Player::frameSeconds
+                          : 0;
+            // It glides aside within a moment.
+            if (pushing < 0.3) continue;
+            ++framesPushing;
+            const WorldText& place = *snake.placement->textComponent;
+            const WorldText& name = *snake.placement->Object().Get<Username>()->textComponent;
+            const Rect face = Rect::Around(block->Position(), Vec2(1.8f));
+            ASSERT_FALSE(face.Overlaps(Around(place)) || face.Overlaps(Around(name))) << "seed " << seed;
+            ASSERT_TRUE(name.Enabled() && !name.PlainText().empty() && !place.PlainText().empty());
+        }
+    }
+    EXPECT_GT(framesPushing, 60);
 }
 
 TEST(BotNamesTest, TheyAreTwoHundredDifferentNamesShortEnoughForATag) {

@@ -14,6 +14,7 @@
 #include "progression/shops/block_shop.h"
 #include "progression/shops/grid_shop.h"
 #include "sdk/consent.h"
+#include "support/listening.h"
 
 namespace coilrun {
 namespace {
@@ -101,6 +102,18 @@ TEST_F(SkinShopsTest, DamagedPaymentsNeitherOverflowNorRaiseAPrice) {
     TapAndWait("Ad.Close");
     EXPECT_EQ(Preferences::GetInt("RewardedSeenCount_Haunt"), INT_MAX);
     EXPECT_THAT(unlocked, ElementsAre("Haunt"));
+}
+
+TEST_F(SkinShopsTest, ABlockSoundsAHitOnlyForABallPaid) {
+    Store("MoneyManager_Money_Ball", 1);
+    Start();
+    for (const char* control : {"Menu.Skins", "Shop.Blocks"}) TapAndWait(control);
+    Listen(host, 1.5f);
+    for (const bool paid : {true, false}) {
+        TapAndWait("Locked.Sprout", 0.1);
+        EXPECT_EQ(Peak(Listen(host, 1.2f)) > 0.05f, paid) << (paid ? "paid" : "refused");
+    }
+    EXPECT_EQ(Preferences::GetInt("LockedBlock_BallSpent_Sprout"), 1);
 }
 
 TEST_F(SkinShopsTest, OnlyARefusedOfferIsFollowedByAnOpportunity) {

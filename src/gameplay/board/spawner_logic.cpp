@@ -132,9 +132,11 @@ void RhythmSpawnerLogic::CreateBars() {
 
 void RhythmSpawnerLogic::CreateAIs(ColumnSet freeSpots) {
     const float probability = AIManager::Instance()->spawnSnakeAIProbabilities;
-    for (int column = 0; column < Columns(); ++column) {
-        if (freeSpots[column] && ShouldHappened(probability))
-            GetSpawner().SpawnAI(column, CurrentLineIndex());
+    // In a random order: a line takes one spawn point at most, which would otherwise favour the left.
+    while (freeSpots.any()) {
+        const int column = PickColumn(freeSpots);
+        freeSpots.reset(column);
+        if (ShouldHappened(probability)) GetSpawner().SpawnAI(column, CurrentLineIndex());
     }
 }
 

@@ -1,11 +1,14 @@
 #include "gameplay/snake/player_input.h"
 
 #include "engine/host/screen.h"
+#include "engine/input/input.h"
 #include "gameplay/snake/ball.h"
 #include "gameplay/snake/ball_movement_controller.h"
 #include "gameplay/snake/ball_movement_manager.h"
 #include "gameplay/snake/ball_snake.h"
 #include "kits/button/touch_button_controller.h"
+#include "kits/button/touch_usage_manager.h"
+#include "kits/button/touch_utility.h"
 
 namespace coilrun {
 
@@ -24,6 +27,26 @@ float GameStick::PixelsPerCentimeter() const {
 void GameStick::Wake() {
     if (ClaimInstance())
         touchButtonController->controlledButton->onDown.Subscribe(this, [] { onDown.Raise(); });
+}
+
+void GameStick::Update() {
+    TakeLandingFinger();
+}
+
+void GameStick::TakeLandingFinger() const {
+    TouchButtonController& controller = *touchButtonController;
+    // That start mode takes held fingers only, which a finger becomes in the frame after it lands.
+    const bool heldOnly = controller.touchStartMode == TouchButtonController::ETouchStartMode::DontNeedToTap;
+    if (!heldOnly || controller.IsTouched() || !controller.controlledButton->Enabled() ||
+        !TouchUtility::MultiTouchEnabled())
+        return;
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase != TouchPhase::Began || !controller.IsInTheTouchZone(touch.position) ||
+            TouchUsageManager::IsTouchUsedExclusively(touch.fingerId))
+            continue;
+        controller.ForceStartTouch(touch.fingerId, /*forceSwipe=*/false);
+        return;
+    }
 }
 
 float Player_Input::HorizontalTarget() const {

@@ -25,6 +25,9 @@ public:
 
 private:
     void Wake() override;
+    void Update() override;
+    /// A finger that lands is taken in that frame, so that a flick straight after counts in full.
+    void TakeLandingFinger() const;
 };
 
 /// Steers by the finger's travel, from wherever the head was when the finger landed.

@@ -25,6 +25,7 @@ void LockedBlock::Hit(Vec3 position) {
     }
     SetBallSpent(SaturatingAdd(BallSpent(), 1));
     SetValue(Value() - 1);
+    onPaid.Raise();
     KillBallFx(position);
     if (Value() <= 0) return KillBlock();
     HapticFeedbackManager::TriggerHapticFeedback(EHapticFeedbackType::Light);

@@ -15,6 +15,8 @@ class LockedBlock : public EntryBlock {
 public:
     static constexpr std::string_view ballSpent_keySave = "LockedBlock_BallSpent";
 
+    /// Raised for each ball paid, before the block may break. A tap with an empty purse raises nothing.
+    Event<> onPaid;
     Ref<LockActivator> lockActivator;
     std::string moneyName = ballMoneyName;
 

@@ -131,7 +131,7 @@ ShopEntry BlockEntry(Widget grid, Skin& skin) {
     block.skinSelector = entry.selector;
     card.Add<Animator>(BlockFlinch());
     card.Add<LockedButton>();
-    PointerTarget::On(card.Object()).onClick.Subscribe(&block, [] { PlaySound(sounds::hit); });
+    block.onPaid.Subscribe(&block, [] { PlaySound(sounds::hit); });
 
     block.lockActivator = AddLock<LockActivator>(entry, card);
     block.lockActivator->lockedBlock = block;

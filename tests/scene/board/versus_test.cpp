@@ -10,6 +10,7 @@
 #include "engine/storage/resources.h"
 #include "gameplay/ai/ai.h"
 #include "gameplay/ai/ai_manager.h"
+#include "gameplay/board/grid.h"
 #include "gameplay/board/spawner.h"
 #include "gameplay/names/username.h"
 #include "gameplay/pieces/block.h"
@@ -39,6 +40,8 @@ public:
     std::vector<double> waits;
     /// The longest that a rival neither climbed nor hit anything.
     double longestStall = 0;
+    /// Rivals by the column that they entered from.
+    std::map<int, int> entries;
 
     void BeginRun() {
         rivals.clear();
@@ -48,7 +51,9 @@ public:
     void Watch(double now) {
         std::erase_if(rivals, [](const auto& rival) { return !rival.first->snake->MainBall(); });
         for (const AI* ai : AIManager::Instance()->AIs()) {
-            if (ai->snake->MainBall()) Follow(*ai->snake, rivals[ai], now);
+            if (!ai->snake->MainBall()) continue;
+            if (!rivals.contains(ai)) ++entries[ColumnOf(*ai)];
+            Follow(*ai->snake, rivals[ai], now);
         }
     }
 
@@ -70,11 +75,15 @@ private:
         if (inView && !std::exchange(rival.seen, true)) waits.push_back(now - std::exchange(lastEntry, now));
     }
 
+    static int ColumnOf(const AI& ai) {
+        return Spawner::Instance()->grid->WorldPositionToCoordinates(ai.Position_Physical()).j;
+    }
+
     std::map<const AI*, Rival> rivals;
     double lastEntry = 0;
 };
 
-TEST(VersusFeelTest, RivalsKeepComingAndMovingAndACarefulPlayerClimbs) {
+TEST(VersusFeelTest, RivalsKeepComingFromEveryColumnAndMovingAndACarefulPlayerClimbs) {
     Player player;
     Spectator spectator;
     std::vector<double> placesGained;
@@ -91,6 +100,11 @@ TEST(VersusFeelTest, RivalsKeepComingAndMovingAndACarefulPlayerClimbs) {
     EXPECT_LT(Quantile(spectator.waits, 0.5), 5);
     EXPECT_LT(Quantile(spectator.waits, 0.9), 9);
     EXPECT_LT(spectator.longestStall, 3);
+    // Each column, the edges too, is where about a fifth of them come from.
+    int rivals = 0;
+    for (const auto& [column, count] : spectator.entries) rivals += count;
+    for (int column = 0; column < Spawner::Instance()->grid->Width(); ++column)
+        EXPECT_GT(spectator.entries[column], rivals / 10) << "column " << column;
 }
 
 TEST(VersusFeelTest, AKillShowsItsPointsInViewForAMoment) {

@@ -17,15 +17,30 @@ int ChallengeCount() {
         ChallengeManager::Instance()->challengesSkinSelectorSpawner->SkinSelectors().size());
 }
 
-/// By finger, without a continue or an upgrade.
-bool BotWins(int challenge, int seed) {
+/// Plays from the challenge's cover, without a continue or an upgrade.
+template <class Play>
+bool Wins(int challenge, int seed, Play play) {
     ChallengePlayer player(seed);
     player.Enter(challenge);
     player.Tap("Screen");
     bool won = false;
     ChallengeManager::onChallengeCompleted.Subscribe(&player, [&won](bool success) { won = success; });
-    Bot(player, Bot::Style::Careful).Play(400);
+    play(player);
     return won;
+}
+
+/// By finger.
+bool BotWins(int challenge, int seed) {
+    return Wins(challenge, seed, [](Player& player) { Bot(player, Bot::Style::Careful).Play(400); });
+}
+
+/// Without a finger, until the goal or a death ends the challenge.
+bool WinsLeftAlone(int challenge, int seed) {
+    return Wins(challenge, seed, [](Player& player) {
+        for (int frame = 0; frame < 400 * 60 && ChallengeManager::Instance()->CustomChallengeInProgress();
+             ++frame)
+            player.RunFrame();
+    });
 }
 
 TEST(ChallengeDifficulty, EveryOneCanBeWon) {
@@ -54,6 +69,18 @@ TEST(ChallengeDifficulty, EachThirdIsLostMoreOftenThanTheOneBefore) {
     EXPECT_GT(wins[0], runs[0] * 3 / 4);
     EXPECT_GT(wins[0], wins[1]);
     EXPECT_GT(wins[1], wins[2]);
+}
+
+TEST(ChallengeDifficulty, NoneButTheFirstTwoIsWonWithoutAFinger) {
+    constexpr int seeds = 3;
+    const auto listed = [] {
+        const ChallengePlayer menu;
+        return ChallengeManager::Instance()->challengesSkinSelectorSpawner->SkinSelectors().size();
+    }();
+    for (int challenge = 2; challenge < static_cast<int>(listed); ++challenge) {
+        for (int seed = 1; seed <= seeds; ++seed)
+            EXPECT_FALSE(WinsLeftAlone(challenge, seed)) << "challenge " << challenge << ", seed " << seed;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "progression/shops/grid_shop.h"
 #include "scene/skins/skin_library.h"
 #include "sdk/consent.h"
+#include "support/listening.h"
 
 namespace coilrun {
 namespace {
@@ -114,6 +115,18 @@ TEST_F(SkinShopsTest, DamagedPaymentsNeitherOverflowNorRaiseAPrice) {
     TapAndWait("Ad.Close");
     EXPECT_EQ(Preferences::GetInt("RewardedSeenCount_Haunt"), INT_MAX);
     EXPECT_THAT(unlocked, ElementsAre("Haunt"));
+}
+
+TEST_F(SkinShopsTest, ABlockSoundsAHitOnlyForABallPaid) {
+    Store("MoneyManager_Money_Ball", 1);
+    Start();
+    for (const char* control : {"Menu.Skins", "Shop.Blocks"}) TapAndWait(control);
+    Listen(host, 1.5f);
+    for (const bool paid : {true, false}) {
+        TapAndWait("Locked.Sprout", 0.1);
+        EXPECT_EQ(Peak(Listen(host, 1.2f)) > 0.05f, paid) << (paid ? "paid" : "refused");
+    }
+    EXPECT_EQ(Preferences::GetInt("LockedBlock_BallSpent_Sprout"), 1);
 }
 
 TEST_F(SkinShopsTest, OnlyARefusedOfferIsFollowedByAnOpportunity) {

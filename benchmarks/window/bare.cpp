@@ -1,7 +1,9 @@
-// The yardstick: a plain SDL2 program that opens the game's window and draws 300 sprites and 60 labels.
+// The yardstick: about the least a plain SDL2 program can do to show what the game shows. It opens a window
+// of 540 by 960 with vsync, and draws 300 balls and 60 two-digit labels from one atlas in one call, with a
+// font read from the system.
 
+#include <array>
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -10,17 +12,21 @@
 
 namespace {
 
+constexpr int width = 540;
+constexpr int height = 960;
 constexpr int cell = 32;
 constexpr int ballCell = 10;
 constexpr int sheetWidth = 11 * cell;
+constexpr int balls = 300;
+constexpr int labels = 60;
+constexpr int quads = balls + 2 * labels;
 
-/// The ten digits and a ball in one texture, so that SDL can batch a whole frame as well as it can.
+/// The ten digits and a ball in one texture.
 SDL_Texture* MakeSheet(SDL_Renderer* renderer) {
     std::vector<SDL_Color> pixels(sheetWidth * cell, {255, 255, 255, 0});
     FT_Library library = nullptr;
     FT_Face face = nullptr;
-    FT_Init_FreeType(&library);
-    FT_New_Face(library, (std::string(SDL_GetBasePath()) + "fonts/ExtraBold.ttf").c_str(), 0, &face);
+    if (FT_Init_FreeType(&library) != 0 || FT_New_Face(library, SYSTEM_FONT, 0, &face) != 0) return nullptr;
     FT_Set_Pixel_Sizes(face, 0, cell);
     for (unsigned digit = 0; digit < 10; ++digit) {
         FT_Load_Char(face, '0' + digit, FT_LOAD_RENDER);
@@ -29,6 +35,8 @@ SDL_Texture* MakeSheet(SDL_Renderer* renderer) {
             pixels[i / glyph.width * sheetWidth + digit * cell + i % glyph.width].a = glyph.buffer[i];
         }
     }
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
     for (int i = 0; i < cell * cell; ++i) {
         const bool inside = std::hypot(i % cell - 16, i / cell - 16) < 15;
         pixels[i / cell * sheetWidth + ballCell * cell + i % cell].a = inside ? 255 : 0;
@@ -40,36 +48,45 @@ SDL_Texture* MakeSheet(SDL_Renderer* renderer) {
     return sheet;
 }
 
+/// Lays one cell of the sheet at a place as two triangles.
+void Quad(SDL_Vertex* corners, int index, float x, float y) {
+    constexpr std::array<SDL_FPoint, 6> shape{{{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}};
+    for (const SDL_FPoint& corner : shape) {
+        *corners++ = {{x + corner.x * cell, y + corner.y * cell},
+                      {255, 255, 255, 255},
+                      {(static_cast<float>(index) + corner.x) / 11, corner.y}};
+    }
+}
+
 }  // namespace
 
 int main() {
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_Rect desktop{};
-    SDL_GetDisplayUsableBounds(0, &desktop);
-    const int height = desktop.h * 9 / 10 / 16 * 16;
-    const int width = height * 9 / 16;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window =
         SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
     SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) return 1;
-    SDL_Texture* sheet = MakeSheet(renderer);
-    const auto draw = [&](int index, int x, int y) {
-        const SDL_Rect source{index * cell, 0, cell, cell};
-        const SDL_Rect place{x % width, y % height, cell, cell};
-        SDL_RenderCopy(renderer, sheet, &source, &place);
-    };
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+               : nullptr;
+    SDL_Texture* sheet = renderer ? MakeSheet(renderer) : nullptr;
+    if (!sheet) return 1;
 
+    std::vector<SDL_Vertex> vertices(quads * 6);
     for (int frame = 0;; ++frame) {
+        // Paced like the game, as Xvfb's vsync does not wait.
         const Uint64 due = SDL_GetTicks64() + 16;
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) return 0;
         }
+        SDL_Vertex* next = vertices.data();
+        for (int i = 0; i < balls; ++i, next += 6)
+            Quad(next, ballCell, i * 37 % width, (i * 53 + frame) % height);
+        for (int i = 0; i < 2 * labels; ++i, next += 6) {
+            Quad(next, i % 10, (i / 2 * 89 + i % 2 * 20) % width, (i / 2 * 71 + frame) % height);
+        }
         SDL_SetRenderDrawColor(renderer, 16, 20, 43, 255);
         SDL_RenderClear(renderer);
-        for (int i = 0; i < 300; ++i) draw(ballCell, i * 37, i * 53 + frame);
-        for (int i = 0; i < 120; ++i) draw(i % 10, i / 2 * 89 + i % 2 * 20, i / 2 * 71 + frame);
+        SDL_RenderGeometry(renderer, sheet, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
         SDL_RenderPresent(renderer);
         if (const Uint64 now = SDL_GetTicks64(); now < due) SDL_Delay(static_cast<Uint32>(due - now));
     }

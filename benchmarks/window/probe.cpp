@@ -1,12 +1,15 @@
 // Preloaded into an SDL2 program, this measures it from outside. It holds the mouse down and sways it, times
-// the frames that follow, prints one line of figures, and asks the program to quit.
+// the frames that follow, prints one line of figures, and asks the program to quit. With PROBE_FIRST_FRAME
+// set it prints when the first frame was shown and ends the process there.
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +47,11 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
 
     present(renderer);
     if (++frame == 1) firstFrameAt = Seconds(CLOCK_MONOTONIC);
+    if (frame == 1 && std::getenv("PROBE_FIRST_FRAME")) {
+        std::printf("%f 0\n", firstFrameAt);
+        std::fflush(stdout);
+        _exit(0);
+    }
     if (frame >= pressFrame) MoveMouse(renderer, frame);
     if (frame == firstTimedFrame) timedFrom = Seconds(CLOCK_THREAD_CPUTIME_ID);
     if (frame == lastFrame) {

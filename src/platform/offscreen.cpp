@@ -1,6 +1,6 @@
 #include "platform/offscreen.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include "platform/picture_renderer.h"
 
@@ -39,12 +39,14 @@ Bitmap Offscreen::Draw(const Picture& picture) {
 }
 
 void Offscreen::SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-    // SDL only reads the pixels, though it does not say so.
-    const auto surface =
-        Made(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.size.x,
-                                                bitmap.size.y, 32, bitmap.size.x * 4, SDL_PIXELFORMAT_RGBA32),
-             "The picture could not be saved");
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) ThrowSdlError(file.string());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(bitmap.size.x);
+    image.height = static_cast<png_uint_32>(bitmap.size.y);
+    image.format = PNG_FORMAT_RGBA;
+    if (png_image_write_to_file(&image, file.c_str(), 0, bitmap.pixels.data(), 0, nullptr) == 0) {
+        throw std::runtime_error(file.string() + ": " + image.message);
+    }
 }
 
 }  // namespace coilrun

@@ -29,6 +29,7 @@ SdlHost::SdlHost(const char* title, const char* dataFolderName)
 }
 
 bool SdlHost::AwaitFrame() {
+    window.AwaitRenderer();
     // Where the display paces the frames this never sleeps: the margin keeps it from racing the refresh.
     const int refreshRate = window.RefreshRate();
     const double period =
@@ -63,6 +64,7 @@ void SdlHost::WriteLog(LogLevel level, std::string_view line) {
 
 void SdlHost::ShowMessage(std::string_view message) {
     fmt::print(stderr, "{}\n", message);
+    window.AwaitRenderer();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window.Sdl()),
                              std::string(message).c_str(), nullptr);
 }
@@ -73,6 +75,7 @@ void SdlHost::PollInput(std::vector<InputEvent>& events) {
 }
 
 void SdlHost::SetTextInput(bool on) {
+    window.AwaitRenderer();
     on ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
@@ -92,10 +95,12 @@ void SdlHost::SetAudioFeed(AudioFeed feed) {
 }
 
 std::string SdlHost::Clipboard() const {
+    window.AwaitRenderer();
     return Owned(SDL_GetClipboardText());
 }
 
 void SdlHost::SetClipboard(std::string_view text) {
+    window.AwaitRenderer();
     SDL_SetClipboardText(std::string(text).c_str());
 }
 

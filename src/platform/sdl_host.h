@@ -40,7 +40,10 @@ public:
     std::string Clipboard() const override;
     void SetClipboard(std::string_view text) override;
     void OpenAddress(std::string_view address) override;
-    void MoveToBackground() override { SDL_MinimizeWindow(window.Sdl()); }
+    void MoveToBackground() override {
+        window.AwaitRenderer();
+        SDL_MinimizeWindow(window.Sdl());
+    }
     std::string LanguageCode() const override;
     bool IsOnline() const override;
 

@@ -30,16 +30,28 @@ SdlPtr<SDL_Window> Open(const char* title) {
     return window;
 }
 
+/// Made on a thread of its own, and let go there so that the main thread can take its context up.
+std::unique_ptr<PictureRenderer> MakeRenderer(SDL_Window* window) {
+    auto renderer = std::make_unique<PictureRenderer>(*window, true);
+    SDL_GL_MakeCurrent(window, nullptr);
+    return renderer;
+}
+
 }  // namespace
 
-Window::Window(const char* title) : window(Open(title)), renderer(*window, true) {
+Window::Window(const char* title)
+    : window(Open(title)), making(std::async(std::launch::async, MakeRenderer, window.get())) {
     Measure();
+}
+
+void Window::AwaitRenderer() const {
+    if (!renderer) renderer = making.get();
 }
 
 void Window::Measure() {
     glm::ivec2 pixels;
     glm::ivec2 points;
-    SDL_GetRendererOutputSize(renderer.Sdl(), &pixels.x, &pixels.y);
+    SDL_GL_GetDrawableSize(Sdl(), &pixels.x, &pixels.y);
     SDL_GetWindowSize(Sdl(), &points.x, &points.y);
     viewport = Viewport(pixels, points);
 }
@@ -55,9 +67,10 @@ int Window::RefreshRate() const {
 }
 
 void Window::Show(const Picture& picture) {
+    AwaitRenderer();
     if (!std::exchange(shown, true)) SDL_ShowWindow(Sdl());
-    renderer.Draw(picture, {viewport.corner.x, viewport.corner.y, viewport.size.x, viewport.size.y});
-    SDL_RenderPresent(renderer.Sdl());
+    renderer->Draw(picture, {viewport.corner.x, viewport.corner.y, viewport.size.x, viewport.size.y});
+    SDL_RenderPresent(renderer->Sdl());
 }
 
 }  // namespace coilrun

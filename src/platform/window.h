@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+#include <memory>
+
 #include "platform/picture_renderer.h"
 #include "platform/viewport.h"
 
@@ -17,11 +20,15 @@ public:
     int RefreshRate() const;
     void Show(const Picture& picture);
     SDL_Window* Sdl() const { return window.get(); }
+    /// Waits until the renderer is made. Call it before anything else that talks to the display.
+    void AwaitRenderer() const;
 
 private:
     SdlVideo video;
     SdlPtr<SDL_Window> window;
-    PictureRenderer renderer;
+    // Loading the graphics driver takes longer than building the game's scene, so it is made meanwhile.
+    mutable std::future<std::unique_ptr<PictureRenderer>> making;
+    mutable std::unique_ptr<PictureRenderer> renderer;
     Viewport viewport{{}, {}};
     bool shown = false;
 };

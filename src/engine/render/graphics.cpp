@@ -11,6 +11,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 
 namespace coilrun {
 namespace {
@@ -63,6 +64,15 @@ void PaintDebugLines(Painter& painter, const Camera& camera) {
     }
 }
 
+/// A game behind a screen of the overlay is neither drawn nor has its art rasterised: at a first launch that
+/// is the menu behind the privacy question.
+bool OverlayHidesScreen() {
+    bool hidden = false;
+    Scene::Overlay().Service<ActiveList<Canvas>>().ForEach(
+        [&hidden](const Canvas& canvas) { hidden = hidden || canvas.HidesScreen(); });
+    return hidden;
+}
+
 void PaintFrame() {
     const Camera* camera = Camera::Main();
     const Color background = camera ? camera->background : colors::black;
@@ -71,8 +81,10 @@ void PaintFrame() {
     };
     workspace->picture.background = {byte(background.r), byte(background.g), byte(background.b), 255};
     Painter painter(workspace->picture, workspace->atlas);
-    PaintScene(painter, Scene::Main(), camera);
-    if (camera) PaintDebugLines(painter, *camera);
+    if (!OverlayHidesScreen()) {
+        PaintScene(painter, Scene::Main(), camera);
+        if (camera) PaintDebugLines(painter, *camera);
+    }
     PaintScene(painter, Scene::Overlay(), nullptr);
 }
 

@@ -93,8 +93,11 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path) : database(nul
     if (Statement check(opened, "PRAGMA quick_check"); !check.NextRow() || check.Text(0) != "ok") {
         throw StoreError(Cause::Damaged, check.Text(0));
     }
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // Only a new file is written here, and one cut short holds nothing to lose and is set aside on the next
+    // launch; so the half a dozen waits for the disk that making it would cost are left out.
+    Execute("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL");
     Execute("BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value); COMMIT");
+    Execute("PRAGMA synchronous = NORMAL");
 }
 
 PreferenceMap PreferenceFile::ReadAll() {

@@ -36,6 +36,16 @@ void VisitTree(Element element, const std::function<void(const Element&)>& visit
     }
 }
 
+bool HidesScreen(const Element& element, const Rect& screen) {
+    const auto* image = element.object->Get<Image>();
+    const Affine& toScreen = element.toScreen;
+    const auto covers = [&screen](const Rect& rect) { return rect.Intersection(screen) == screen; };
+    return image && image->Enabled() && image->sprite == Sprite::Solid() && image->cornerRadius <= 0 &&
+           image->fill != Image::Fill::Radial && image->fillAmount >= 1 &&
+           image->color.a * element.alpha >= 1 && toScreen.x.y == 0 && toScreen.y.x == 0 &&
+           covers(element.clip) && covers(toScreen.Bounds(element.rect));
+}
+
 }  // namespace
 
 float Canvas::PixelsPerUnit() const {
@@ -61,6 +71,13 @@ void Canvas::Visit(const std::function<void(const Element&)>& visit) const {
     // Through the canvas's own units, not the world's, whose floats grow coarse as the camera climbs.
     VisitTree({.object = &Object(), .toScreen = ToScreen(), .clip = Rect::Between({0, 0}, Screen::Size())},
               visit);
+}
+
+bool Canvas::HidesScreen() const {
+    const Rect screen = Rect::Between({0, 0}, Screen::Size());
+    bool hidden = false;
+    Visit([&](const Element& element) { hidden = hidden || coilrun::HidesScreen(element, screen); });
+    return hidden;
 }
 
 void Canvas::Paint(Painter& painter, const Affine&) {

@@ -33,6 +33,8 @@ public:
 
     /// Visits every active object that has a rectangle, from the back to the front.
     void Visit(const std::function<void(const Element&)>& visit) const;
+    /// Whether a plain opaque rectangle of it covers the whole screen, so that nothing behind can be seen.
+    bool HidesScreen() const;
     void Paint(Painter& painter, const Affine& toScreen) override;
 
 private:

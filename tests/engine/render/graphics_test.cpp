@@ -4,6 +4,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
 #include "support/allocations.h"
 #include "support/engine_test.h"
 
@@ -55,6 +58,41 @@ TEST_F(GraphicsTest, DrawsWhatIsInViewByLayerThenOrderInOneCall) {
     RunFrames();
     EXPECT_THAT(SquaresDrawn(), ElementsAre(4, 3, 2, 1));
     EXPECT_EQ(Graphics::Compose().batches.size(), 1);
+}
+
+TEST_F(GraphicsTest, AGameThatAScreenHidesIsNotDrawn) {
+    Square(1);
+    SceneObject& screen = Scene::Overlay().Create("Screen");
+    screen.Add<Canvas>();
+    auto& group = screen.Add<CanvasGroup>();
+    SceneObject& backdrop = screen.AddChild("Backdrop");
+    auto& rect = backdrop.Add<UIRect>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& image = backdrop.Add<Image>();
+    const auto gameDrawn = [this] {
+        RunFrames();
+        return std::ranges::count(SquaresDrawn(), 1) == 1;
+    };
+    // Whatever lets the game show through leaves it drawn.
+    const std::function<void(bool)> uncovering[] = {
+        [&](bool on) { group.alpha = on ? 0.99f : 1; },
+        [&](bool on) { image.color.a = on ? 0.99f : 1; },
+        [&](bool on) { image.cornerRadius = on ? 20 : 0; },
+        [&](bool on) { image.fillAmount = on ? 0.99f : 1; },
+        [&](bool on) { image.sprite = on ? Sprite::Disc() : Sprite::Solid(); },
+        [&](bool on) {
+            rect.SetAnchors({0, 0}, {1, on ? 0.99f : 1});
+        },
+        [&](bool on) { backdrop.SetLocalAngle(on ? 1 : 0); },
+        [&](bool on) { image.SetEnabled(!on); },
+    };
+    for (std::size_t i = 0; i < std::size(uncovering); ++i) {
+        ASSERT_FALSE(gameDrawn()) << i;
+        uncovering[i](true);
+        EXPECT_TRUE(gameDrawn()) << i;
+        uncovering[i](false);
+    }
 }
 
 TEST_F(GraphicsTest, AMissingSpriteIsNamedOnceAndTheRestIsDrawn) {

@@ -52,9 +52,9 @@ void PictureRenderer::Draw(const Picture& picture, const SDL_Rect& area) {
 
 void PictureRenderer::UpdateAtlas(const Picture& picture) {
     if (std::exchange(atlasSize, picture.atlasSize) != picture.atlasSize) {
-        atlas = Made(
-            SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlasSize, atlasSize),
-            "The atlas could not be made");
+        atlas = Made(SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlasSize.x,
+                                       atlasSize.y),
+                     "The atlas could not be made");
         SDL_SetTextureBlendMode(atlas.get(), PremultipliedBlend());
         SDL_SetTextureScaleMode(atlas.get(), SDL_ScaleModeLinear);
     }

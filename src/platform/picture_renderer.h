@@ -20,7 +20,7 @@ private:
 
     SdlPtr<SDL_Renderer> renderer;
     SdlPtr<SDL_Texture> atlas;
-    int atlasSize = 0;
+    glm::ivec2 atlasSize{};
 };
 
 }  // namespace coilrun

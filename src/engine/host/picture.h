@@ -43,8 +43,8 @@ struct Picture {
 
     glm::ivec2 size{};
     Pixel background;
-    /// The side of the atlas. When it changes, the patches bring all that the new one holds.
-    int atlasSize = 0;
+    /// The atlas's size in pixels. When it changes, the patches bring all that the new one holds.
+    glm::ivec2 atlasSize{};
     std::vector<AtlasPatch> patches;
     std::vector<Vertex> vertices;
     std::vector<int> indices;

@@ -83,8 +83,8 @@ const Atlas::Cell& Atlas::GlyphCell(Font font, char32_t character, float pixelSi
     return entry->second;
 }
 
-void Atlas::Reset(int newSide) {
-    side = newSide;
+void Atlas::Reset(glm::ivec2 newSize) {
+    extent = newSize;
     sprites.clear();
     glyphs.clear();
     shelves.clear();
@@ -117,7 +117,7 @@ Atlas::Cell Atlas::Place(const Bitmap& bitmap, Vec2 offset) {
     shelf->used += padded.size.x;
     patches.push_back({corner, std::move(padded)});
 
-    const float texel = 1.0f / static_cast<float>(side);
+    const Vec2 texel = 1.0f / Vec2(extent);
     const Vec2 min(corner + padding);
     return {Rect::Between(min * texel, (min + Vec2(bitmap.size)) * texel), bitmap.size, offset};
 }
@@ -126,19 +126,19 @@ int Atlas::HeightUsed() const {
     return shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
 }
 
-Atlas::Shelf* Atlas::FindShelf(glm::ivec2 size) {
+Atlas::Shelf* Atlas::FindShelf(glm::ivec2 cell) {
     // Heights are rounded up, so that cells of about one height share a shelf.
-    const int step = size.y < 128 ? 8 : 32;
-    const int height = (size.y + step - 1) / step * step;
+    const int step = cell.y < 128 ? 8 : 32;
+    const int height = (cell.y + step - 1) / step * step;
     Shelf* lowest = nullptr;
     for (Shelf& shelf : shelves) {
-        const bool fits = shelf.height >= height && shelf.used + size.x <= side;
+        const bool fits = shelf.height >= height && shelf.used + cell.x <= extent.x;
         if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
     }
     // A shelf for every height would use the atlas up while most of each shelf is still empty.
     if (lowest && lowest->height <= 2 * height) return lowest;
     const int y = HeightUsed();
-    if (y + height > side || size.x > side) return lowest;
+    if (y + height > extent.y || cell.x > extent.x) return lowest;
     shelves.push_back({y, height, 0});
     return &shelves.back();
 }

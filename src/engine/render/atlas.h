@@ -26,12 +26,12 @@ public:
     /// `growth` thickens the glyph by that many pixels on every side.
     const Cell& GlyphCell(Font font, char32_t character, float pixelSize, float growth);
 
-    int Side() const { return side; }
-    /// Empties it, and makes it a square of that many pixels.
-    void Reset(int newSide);
+    glm::ivec2 Size() const { return extent; }
+    /// Empties it, and gives it that many pixels across and down.
+    void Reset(glm::ivec2 newSize);
     /// Whether something has found no room since the last `Reset`.
     bool Overflowed() const { return overflowed; }
-    bool IsCrowded() const { return overflowed || HeightUsed() > side * 3 / 4; }
+    bool IsCrowded() const { return overflowed || HeightUsed() > extent.y * 3 / 4; }
     /// What has been added and is yet to be sent to the host.
     std::vector<Picture::AtlasPatch>& Patches() { return patches; }
 
@@ -45,14 +45,14 @@ private:
     Bitmap Rasterise(Sprite sprite, glm::ivec2 size);
     Cell Place(const Bitmap& bitmap, Vec2 offset = {});
     int HeightUsed() const;
-    Shelf* FindShelf(glm::ivec2 size);
+    Shelf* FindShelf(glm::ivec2 cell);
 
     std::unordered_map<std::uint64_t, Cell> sprites;
     std::unordered_map<std::uint64_t, Cell> glyphs;
     std::unordered_set<Symbol> reportedBroken;
     std::vector<Shelf> shelves;
     std::vector<Picture::AtlasPatch> patches;
-    int side = 0;
+    glm::ivec2 extent{};
     bool overflowed = false;
 };
 

@@ -88,16 +88,27 @@ void PaintFrame() {
     PaintScene(painter, Scene::Overlay(), nullptr);
 }
 
+/// Half as tall as it is wide to begin with: the screens of a phone fill about that much.
+glm::ivec2 FirstAtlasSize(glm::ivec2 screen) {
+    const int width = screen.y > 1200 ? 2048 : 1024;
+    return {width, width / 2};
+}
+
+/// It grows down to a square first, then doubles.
+glm::ivec2 GrownAtlasSize(glm::ivec2 size) {
+    return size.y < size.x ? glm::ivec2(size.x, size.y * 2) : size * 2;
+}
+
 /// What earlier screens left in the atlas makes way, and it grows when one frame alone would crowd it.
 void MakeRoom() {
     constexpr int largestSide = 4096;
     Atlas& atlas = workspace->atlas;
-    int side = atlas.Side();
+    glm::ivec2 size = atlas.Size();
     do {
-        atlas.Reset(side);
+        atlas.Reset(size);
         PaintFrame();
-        side *= 2;
-    } while (atlas.IsCrowded() && side <= largestSide);
+        size = GrownAtlasSize(size);
+    } while (atlas.IsCrowded() && size.x <= largestSide);
 }
 
 }  // namespace
@@ -107,11 +118,11 @@ const Picture& Graphics::Compose() {
     Atlas& atlas = workspace->atlas;
     // After a resize every cell has the wrong size.
     if (const glm::ivec2 size = Screen::Size(); std::exchange(picture.size, size) != size) {
-        atlas.Reset(size.y > 1200 ? 2048 : 1024);
+        atlas.Reset(FirstAtlasSize(size));
     }
     PaintFrame();
     if (atlas.Overflowed()) MakeRoom();
-    picture.atlasSize = atlas.Side();
+    picture.atlasSize = atlas.Size();
     return picture;
 }
 

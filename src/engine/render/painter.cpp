@@ -47,8 +47,7 @@ void Painter::DrawCropped(Sprite sprite, const Rect& rect, const Rect& share, co
     const Rect uv = UvOf(sprite, rect.Size(), toScreen);
     if (uv == Rect{}) return;
     // Half a texel into the cell's clear border, or the quad's own edge would flatten a ball's sides.
-    const Vec2 fringe =
-        uv.width > 0 ? 0.5f / (glm::abs(uv.Size()) * static_cast<float>(atlas.Side())) : Vec2(0);
+    const Vec2 fringe = uv.width > 0 ? 0.5f / (glm::abs(uv.Size()) * Vec2(atlas.Size())) : Vec2(0);
     const Vec2 min = share.Min() - fringe;
     const Vec2 max = share.Max() + fringe;
     AddQuad(Rect::Between(rect.At(min), rect.At(max)), Rect::Between(uv.At(min), uv.At(max)), toScreen, tint);

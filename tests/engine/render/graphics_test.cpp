@@ -117,12 +117,13 @@ TEST_F(GraphicsTest, AFullAtlasMakesWayForWhatTheFrameNeeds) {
 
 TEST_F(GraphicsTest, CellsOfManyHeightsShareShelves) {
     Atlas atlas;
-    atlas.Reset(2048);
+    atlas.Reset({2048, 2048});
     for (const int side : {200, 240, 280, 320, 740, 440}) atlas.SpriteCell(Sprite::Disc(), {side, side});
     EXPECT_FALSE(atlas.Overflowed());
 }
 
 TEST_F(GraphicsTest, TheAtlasGrowsForAFrameThatWouldNotFit) {
+    EXPECT_EQ(Graphics::Compose().atlasSize, glm::ivec2(2048, 1024));
     for (int i = 0; i < 12; ++i) {
         auto& disc = Square(1);
         disc.sprite = Sprite::Disc();
@@ -130,6 +131,16 @@ TEST_F(GraphicsTest, TheAtlasGrowsForAFrameThatWouldNotFit) {
     }
     RunFrames();
     EXPECT_EQ(SquaresDrawn().size(), 12);
+    EXPECT_EQ(Graphics::Compose().atlasSize, glm::ivec2(4096, 4096));
+}
+
+TEST_F(GraphicsTest, ACellSpansItsPixelsInAnAtlasOfAnyShape) {
+    for (const glm::ivec2 atlasSize : {glm::ivec2(1024, 512), glm::ivec2(512, 1024)}) {
+        Atlas atlas;
+        atlas.Reset(atlasSize);
+        const Rect uv = atlas.SpriteCell(Sprite::Disc(), {100, 60}).uv;
+        EXPECT_EQ(glm::abs(uv.Size()) * Vec2(atlasSize), Vec2(100, 60)) << atlasSize.x;
+    }
 }
 
 TEST_F(GraphicsTest, AChangingFigureAllocatesNothingOnceItsDigitsHaveBeenSeen) {

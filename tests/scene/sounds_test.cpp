@@ -15,9 +15,10 @@ TEST_F(SoundsTest, EverySoundIsShortSoftAndFreeOfClicks) {
         SCOPED_TRACE(name);
         for (const SharedClip& clip : LoadSound(fmt::format("sounds/{}.json", name))) {
             EXPECT_LE(clip->Seconds(), 1.2);
-            EXPECT_LE(Peak(clip->samples), 0.45f);
-            EXPECT_LT(LargestStep(clip->samples), 0.1f);
-            EXPECT_LT(Peak({clip->samples.front(), clip->samples.back()}), 1e-4f);
+            const std::vector<float> levels = Levels(*clip);
+            EXPECT_LE(Peak(levels), 0.45f);
+            EXPECT_LT(LargestStep(levels), 0.1f);
+            EXPECT_LT(Peak({levels.front(), levels.back()}), 1e-4f);
         }
     }
 }

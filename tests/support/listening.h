@@ -13,7 +13,13 @@ namespace coilrun {
 /// A clip that holds one level, by which it can be told in the mix.
 inline SharedClip LevelClip(float level, float seconds = 0.1f) {
     const auto count = static_cast<std::size_t>(seconds * Host::sampleRate);
-    return std::make_shared<AudioClip>(AudioClip{std::vector<float>(count, level)});
+    return std::make_shared<AudioClip>(AudioClip::Of(std::vector<float>(count, level)));
+}
+
+inline std::vector<float> Levels(const AudioClip& clip) {
+    std::vector<float> levels;
+    for (std::size_t i = 0; i < clip.samples.size(); ++i) levels.push_back(clip.Level(i));
+    return levels;
 }
 
 /// Pulls that much sound, as the audio device would.

@@ -73,17 +73,18 @@ double Mixer::Voice::SamplesLeft() const {
 }
 
 void Mixer::Voice::AddTo(std::span<float> samples) {
-    const std::vector<float>& clip = note.clip->samples;
-    const auto length = static_cast<double>(clip.size());
+    const AudioClip& clip = *note.clip;
+    const std::size_t size = clip.samples.size();
+    const auto length = static_cast<double>(size);
     const float wantedGain = stopping ? 0 : controls.volume * note.volumeScale;
     // A voice that has not been heard yet has nothing to ramp from.
     if (!std::exchange(heard, true)) gain = wantedGain;
-    const float afterLast = Loops() ? clip.front() : 0;
+    const float afterLast = Loops() ? clip.Level(0) : 0;
     for (float& sample : samples) {
         const auto index = static_cast<std::size_t>(position);
-        const float next = index + 1 < clip.size() ? clip[index + 1] : afterLast;
+        const float next = index + 1 < size ? clip.Level(index + 1) : afterLast;
         gain = std::clamp(wantedGain, gain - gainStep, gain + gainStep);
-        sample += gain * Lerp(clip[index], next, static_cast<float>(position - std::floor(position)));
+        sample += gain * Lerp(clip.Level(index), next, static_cast<float>(position - std::floor(position)));
 
         position += controls.pitch;
         if (position >= length && Loops()) position = std::fmod(position, length);

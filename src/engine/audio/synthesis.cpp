@@ -164,10 +164,10 @@ void Normalise(std::vector<float>& samples, double peak) {
 std::vector<SharedClip> Synthesise(const Json& sound) {
     std::vector<SharedClip> clips;
     for (const double transpose : sound.value("variants", std::vector<double>{0})) {
-        const auto clip = std::make_shared<AudioClip>();
-        for (const Json& tone : sound.at("tones")) AddTone(clip->samples, ReadTone(sound, tone), transpose);
-        Normalise(clip->samples, ReadNumber(sound, "peak", 0.3, 0, 1));
-        clips.push_back(clip);
+        std::vector<float> levels;
+        for (const Json& tone : sound.at("tones")) AddTone(levels, ReadTone(sound, tone), transpose);
+        Normalise(levels, ReadNumber(sound, "peak", 0.3, 0, 1));
+        clips.push_back(std::make_shared<AudioClip>(AudioClip::Of(levels)));
     }
     return clips;
 }

@@ -27,7 +27,7 @@ TEST_F(AudioTest, OneShotsOverlapWhileTheClipReplacesItself) {
     source.PlayOneShot(LevelClip(0.4f));
     source.PlayOneShot(LevelClip(0.4f), 0.5f);
     source.Play();
-    EXPECT_FLOAT_EQ(Listen(host, 0.05f).back(), 0.4f);
+    EXPECT_NEAR(Listen(host, 0.05f).back(), 0.4f, 1 / AudioClip::fullScale);
     EXPECT_EQ(Listen(host, 0.06f).back(), 0);
 }
 
@@ -39,7 +39,7 @@ TEST_F(AudioTest, MutingAndStoppingFadeWithoutAClick) {
     source.SetMute(true);
     EXPECT_LT(LargestStep(Listen(host, 0.02f), 0.5f), 0.005f);
     source.SetMute(false);
-    EXPECT_EQ(Listen(host, 0.02f).back(), 0.5f);
+    EXPECT_NEAR(Listen(host, 0.02f).back(), 0.5f, 1 / AudioClip::fullScale);
     source.Object().DestroyNow();
     const std::vector<float> tail = Listen(host, 0.02f);
     EXPECT_LT(LargestStep(tail, 0.5f), 0.005f);
@@ -87,11 +87,10 @@ TEST_F(AudioTest, SynthesisesEachVariantAtItsPitch) {
     WriteAsset("a.json", R"({"peak": 0.5, "variants": [0, 12], "tones": [{"note": "A4", "length": 1}]})");
     std::vector<int> cycles;
     for (const SharedClip& clip : LoadSound("a.json")) {
-        EXPECT_FLOAT_EQ(Peak(clip->samples), 0.5f);
+        const std::vector<float> levels = Levels(*clip);
+        EXPECT_NEAR(Peak(levels), 0.5f, 1 / AudioClip::fullScale);
         int& count = cycles.emplace_back(0);
-        for (std::size_t i = 1; i < clip->samples.size(); ++i) {
-            count += clip->samples[i - 1] <= 0 && clip->samples[i] > 0 ? 1 : 0;
-        }
+        for (std::size_t i = 1; i < levels.size(); ++i) count += levels[i - 1] <= 0 && levels[i] > 0 ? 1 : 0;
     }
     EXPECT_THAT(cycles, ElementsAre(440, 880));
 }

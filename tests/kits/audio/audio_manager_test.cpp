@@ -28,8 +28,8 @@ protected:
     static AudioSourceController& AddController(const char* name) {
         return Create(name).Add<AudioSource>().Object().Add<AudioSourceController>();
     }
-    /// Plays out the beep and answers how loud it was.
-    float Heard() { return Peak(Listen(host, 0.2f)); }
+    /// Plays out the beep and answers how loud it was, to four places: its samples are of 16 bits.
+    float Heard() { return std::round(Peak(Listen(host, 0.2f)) * 1e4f) / 1e4f; }
 
     AudioManager& manager = Make<AudioManager>();
     AudioSourceController& first = AddController("First");

@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <array>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -30,8 +32,20 @@ SdlPtr<SDL_Window> Open(const char* title) {
     return window;
 }
 
+/// A thread's own heap grows by the few pages that each allocation lacks, a system call each time, and the
+/// graphics driver makes thousands of allocations as it starts (some 20 MiB with software OpenGL). Grown in
+/// large steps beforehand and freed, the heap keeps the room but not the pages, and most of those calls go.
+void GrowThreadHeap() {
+    // Each block is below the size that the allocator maps apart from the heap.
+    constexpr std::size_t blockSize = 96 * 1024;
+    std::array<void*, 256> blocks{};
+    for (void*& block : blocks) block = std::malloc(blockSize);
+    for (void* block : blocks) std::free(block);
+}
+
 /// Made on a thread of its own, and let go there so that the main thread can take its context up.
 std::unique_ptr<PictureRenderer> MakeRenderer(SDL_Window* window) {
+    GrowThreadHeap();
     auto renderer = std::make_unique<PictureRenderer>(*window, true);
     SDL_GL_MakeCurrent(window, nullptr);
     return renderer;

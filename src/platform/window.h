@@ -17,6 +17,8 @@ public:
     /// Call when SDL reports any change to the window.
     void Measure();
     bool IsMinimised() const;
+    /// Whether a picture has been shown, which first shows the window.
+    bool IsShown() const { return shown; }
     int RefreshRate() const;
     void Show(const Picture& picture);
     SDL_Window* Sdl() const { return window.get(); }

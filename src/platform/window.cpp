@@ -18,6 +18,9 @@ SdlPtr<SDL_Window> Open(const char* title) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Fixed-function OpenGL draws a picture's textured triangles to the same pixels as the renderer's
+    // shaders, and compiling those shaders took over half of the renderer's start.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_StopTextInput();
 
     SDL_Rect desktop{0, 0, 1920, 1080};

@@ -9,6 +9,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror)
 add_compile_options(-Wno-missing-field-initializers)
 # A recorded run must replay to the bit in every build.
 add_compile_options(-ffp-contract=off)
+# With a section for each function, the linker leaves out what nothing calls.
+add_compile_options(-ffunction-sections -fdata-sections)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports these inside std::string and std::optional when it optimises.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
@@ -28,5 +30,5 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD AND NOT COILRUN_SANITIZERS)
-  add_link_options(-fuse-ld=mold)
+  add_link_options(-fuse-ld=mold -Wl,--gc-sections)
 endif()

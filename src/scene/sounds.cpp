@@ -15,7 +15,9 @@ using Clips = std::vector<std::vector<SharedClip>>;
 
 Clips Synthesise() {
     Clips clips;
-    for (const char* name : sounds::all) clips.push_back(LoadSound(fmt::format("sounds/{}.json", name)));
+    std::vector<float> levels;
+    for (const char* name : sounds::all)
+        clips.push_back(LoadSound(fmt::format("sounds/{}.json", name), levels));
     return clips;
 }
 

@@ -37,6 +37,9 @@ struct Tone {
         return volume * swell * std::exp(-3.5 * share) * (1 - share * share);
     }
 
+    std::size_t FirstSample() const { return static_cast<std::size_t>(at * Host::sampleRate); }
+    std::size_t SampleCount() const { return static_cast<std::size_t>(length * Host::sampleRate); }
+
     /// A glide does most of its way early, as a struck thing does.
     double Hertz(double time, double transpose) const {
         const double semitones = std::lerp(glideTo, note, std::pow(1 - time / length, 3)) + transpose;
@@ -132,9 +135,8 @@ Tone ReadTone(Json entry, const Json& own) {
 }
 
 void AddTone(std::vector<float>& samples, const Tone& tone, double transpose) {
-    const auto first = static_cast<std::size_t>(tone.at * Host::sampleRate);
-    const auto count = static_cast<std::size_t>(tone.length * Host::sampleRate);
-    samples.resize(std::max(samples.size(), first + count));
+    const std::size_t first = tone.FirstSample();
+    const std::size_t count = tone.SampleCount();
     BandNoise noise;
     Oscillator oscillator;
     // Sounds are made at launch, so the slow curves are worked out once a millisecond and not for each
@@ -161,12 +163,24 @@ void Normalise(std::vector<float>& samples, double peak) {
     for (float& sample : samples) sample *= static_cast<float>(peak) / loudest;
 }
 
-std::vector<SharedClip> Synthesise(const Json& sound) {
+std::size_t SampleCount(const std::vector<Tone>& tones) {
+    std::size_t count = 0;
+    for (const Tone& tone : tones) count = std::max(count, tone.FirstSample() + tone.SampleCount());
+    return count;
+}
+
+std::vector<SharedClip> Synthesise(const Json& sound, std::vector<float>& levels) {
+    std::vector<Tone> tones;
+    for (const Json& tone : sound.at("tones")) tones.push_back(ReadTone(sound, tone));
+    const double peak = ReadNumber(sound, "peak", 0.3, 0, 1);
+    // Room for the longest sound there can be, taken at once: a block so large is mapped apart from the heap,
+    // only the part that is written takes memory, and it is given back whole in the end.
+    levels.reserve(static_cast<std::size_t>(2 * longestSeconds * Host::sampleRate));
     std::vector<SharedClip> clips;
     for (const double transpose : sound.value("variants", std::vector<double>{0})) {
-        std::vector<float> levels;
-        for (const Json& tone : sound.at("tones")) AddTone(levels, ReadTone(sound, tone), transpose);
-        Normalise(levels, ReadNumber(sound, "peak", 0.3, 0, 1));
+        levels.assign(SampleCount(tones), 0);
+        for (const Tone& tone : tones) AddTone(levels, tone, transpose);
+        Normalise(levels, peak);
         clips.push_back(std::make_shared<AudioClip>(AudioClip::Of(levels)));
     }
     return clips;
@@ -174,15 +188,20 @@ std::vector<SharedClip> Synthesise(const Json& sound) {
 
 }  // namespace
 
-std::vector<SharedClip> LoadSound(std::string_view path) {
+std::vector<SharedClip> LoadSound(std::string_view path, std::vector<float>& levels) {
     const auto text = Resources::Read(path);
     if (!text) return {};
     try {
-        return Synthesise(ParseJson(*text));
+        return Synthesise(ParseJson(*text), levels);
     } catch (const std::exception& error) {
         Log::Error("Sound : {} : {}", path, error.what());
         return {};
     }
+}
+
+std::vector<SharedClip> LoadSound(std::string_view path) {
+    std::vector<float> levels;
+    return LoadSound(path, levels);
 }
 
 }  // namespace coilrun

@@ -87,7 +87,7 @@ void Atlas::Reset(glm::ivec2 newSize) {
     extent = newSize;
     sprites.clear();
     glyphs.clear();
-    shelves.clear();
+    skyline = {{0, 0, newSize.x}};
     patches.clear();
     overflowed = false;
 }
@@ -108,39 +108,65 @@ Bitmap Atlas::Rasterise(Sprite sprite, glm::ivec2 size) {
 Atlas::Cell Atlas::Place(const Bitmap& bitmap, Vec2 offset) {
     if (bitmap.pixels.empty()) return {};
     Bitmap padded = PadAndPremultiply(bitmap);
-    Shelf* shelf = FindShelf(padded.size);
-    if (!shelf) {
+    const std::optional<glm::ivec2> corner = Take(padded.size);
+    if (!corner) {
         overflowed = true;
         return {};
     }
-    const glm::ivec2 corner(shelf->used, shelf->y);
-    shelf->used += padded.size.x;
-    patches.push_back({corner, std::move(padded)});
+    patches.push_back({*corner, std::move(padded)});
 
     const Vec2 texel = 1.0f / Vec2(extent);
-    const Vec2 min(corner + padding);
+    const Vec2 min(*corner + padding);
     return {Rect::Between(min * texel, (min + Vec2(bitmap.size)) * texel), bitmap.size, offset};
 }
 
 int Atlas::HeightUsed() const {
-    return shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+    int lowest = 0;
+    for (const Span& span : skyline) lowest = std::max(lowest, span.y);
+    return lowest;
 }
 
-Atlas::Shelf* Atlas::FindShelf(glm::ivec2 cell) {
-    // Heights are rounded up, so that cells of about one height share a shelf.
-    const int step = cell.y < 128 ? 8 : 32;
-    const int height = (cell.y + step - 1) / step * step;
-    Shelf* lowest = nullptr;
-    for (Shelf& shelf : shelves) {
-        const bool fits = shelf.height >= height && shelf.used + cell.x <= extent.x;
-        if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
+int Atlas::Floor(std::size_t first, int width) const {
+    int floor = 0;
+    for (std::size_t i = first; i < skyline.size() && skyline[i].x < skyline[first].x + width; ++i) {
+        floor = std::max(floor, skyline[i].y);
     }
-    // A shelf for every height would use the atlas up while most of each shelf is still empty.
-    if (lowest && lowest->height <= 2 * height) return lowest;
-    const int y = HeightUsed();
-    if (y + height > extent.y || cell.x > extent.x) return lowest;
-    shelves.push_back({y, height, 0});
-    return &shelves.back();
+    return floor;
+}
+
+std::optional<glm::ivec2> Atlas::Take(glm::ivec2 cell) {
+    // Cells go where their foot would be highest up, so that cells of every height pack together.
+    std::optional<std::size_t> best;
+    int bestFoot = extent.y + 1;
+    for (std::size_t i = 0; i < skyline.size() && skyline[i].x + cell.x <= extent.x; ++i) {
+        const int foot = Floor(i, cell.x) + cell.y;
+        if (foot < bestFoot) {
+            best = i;
+            bestFoot = foot;
+        }
+    }
+    if (!best || bestFoot > extent.y) return std::nullopt;
+
+    const glm::ivec2 corner(skyline[*best].x, bestFoot - cell.y);
+    // The new span covers the cell's columns; what it hides of the spans it lies on goes.
+    auto covered = skyline.begin() + static_cast<std::ptrdiff_t>(*best);
+    auto after = covered;
+    while (after != skyline.end() && after->x + after->width <= corner.x + cell.x) ++after;
+    if (after != skyline.end() && after->x < corner.x + cell.x) {
+        after->width -= corner.x + cell.x - after->x;
+        after->x = corner.x + cell.x;
+    }
+    const auto added = skyline.insert(skyline.erase(covered, after), {corner.x, bestFoot, cell.x});
+    // Neighbours at one depth become one span, which keeps the skyline short.
+    if (const auto next = added + 1; next != skyline.end() && next->y == added->y) {
+        added->width += next->width;
+        skyline.erase(next);
+    }
+    if (added != skyline.begin() && (added - 1)->y == added->y) {
+        (added - 1)->width += added->width;
+        skyline.erase(added);
+    }
+    return corner;
 }
 
 }  // namespace coilrun

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -36,21 +37,25 @@ public:
     std::vector<Picture::AtlasPatch>& Patches() { return patches; }
 
 private:
-    struct Shelf {
+    /// A stretch of the skyline: the columns from `x` to `x + width` are taken from the top down to `y`.
+    struct Span {
+        int x;
         int y;
-        int height;
-        int used;
+        int width;
     };
 
     Bitmap Rasterise(Sprite sprite, glm::ivec2 size);
     Cell Place(const Bitmap& bitmap, Vec2 offset = {});
     int HeightUsed() const;
-    Shelf* FindShelf(glm::ivec2 cell);
+    /// The lowest place where a cell of that size fits under the skyline, which it then takes.
+    std::optional<glm::ivec2> Take(glm::ivec2 cell);
+    /// How far down a cell as wide as `width` would sit if it began at the span `first`.
+    int Floor(std::size_t first, int width) const;
 
     std::unordered_map<std::uint64_t, Cell> sprites;
     std::unordered_map<std::uint64_t, Cell> glyphs;
     std::unordered_set<Symbol> reportedBroken;
-    std::vector<Shelf> shelves;
+    std::vector<Span> skyline;
     std::vector<Picture::AtlasPatch> patches;
     glm::ivec2 extent{};
     bool overflowed = false;

@@ -88,10 +88,10 @@ void PaintFrame() {
     PaintScene(painter, Scene::Overlay(), nullptr);
 }
 
-/// Half as tall as it is wide to begin with: the screens of a phone fill about that much.
+/// A quarter as tall as it is wide to begin with: a screen of a phone packs into about half of that.
 glm::ivec2 FirstAtlasSize(glm::ivec2 screen) {
     const int width = screen.y > 1200 ? 2048 : 1024;
-    return {width, width / 2};
+    return {width, width / 4};
 }
 
 /// It grows down to a square first, then doubles.

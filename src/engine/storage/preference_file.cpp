@@ -70,6 +70,11 @@ private:
     sqlite3_stmt* statement = nullptr;
 };
 
+/// The file is small: its pages are taken from the heap one at a time as they are read, not twenty at once.
+void TakePagesOneAtATime() {
+    [[maybe_unused]] static const int configured = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+}
+
 void WriteKey(sqlite3* database, const PreferenceMap& values, const std::string& key) {
     const auto entry = values.find(key);
     const bool present = entry != values.end();
@@ -83,6 +88,7 @@ void WriteKey(sqlite3* database, const PreferenceMap& values, const std::string&
 }  // namespace
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& path) : database(nullptr, sqlite3_close) {
+    TakePagesOneAtATime();
     sqlite3* opened = nullptr;
     const int code = sqlite3_open(path.c_str(), &opened);
     database.reset(opened);

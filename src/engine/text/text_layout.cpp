@@ -1,38 +1,55 @@
 #include "engine/text/text_layout.h"
 
+#include "engine/core/launch_state.h"
+
 namespace coilrun {
 namespace {
 
 constexpr char32_t ellipsis = U'…';
 constexpr float shrinkStep = 0.92f;
 
+constexpr std::size_t anyNumber = 12;
+
 }  // namespace
+
+struct TextLayout::Scratch {
+    // The first text laid out may be a counter, too.
+    Scratch() {
+        parsed.reserve(anyNumber);
+        lines.reserve(1);
+    }
+
+    std::vector<StyledCharacter> parsed;
+    std::vector<Line> lines;
+};
 
 TextLayout::TextLayout() {
     // Room for any number from the start, so that a counter allocates neither when first shown nor as it
     // grows.
-    parsed.reserve(12);
-    placed.reserve(12);
-    lines.reserve(1);
+    placed.reserve(anyNumber);
 }
 
 void TextLayout::Arrange(std::string_view text, const TextStyle& style, Vec2 box) {
-    ParseRichText(text, style.richText, style.size, parsed);
+    static LaunchState<Scratch> shared;
+    Scratch& scratch = *shared;
+    ParseRichText(text, style.richText, style.size, scratch.parsed);
 
+    const std::vector<Line>& lines = scratch.lines;
     const auto tooBig = [&] { return size.x > box.x + 0.01f || (lines.size() > 1 && size.y > box.y); };
     float fontSize = style.size;
-    Measure(style, fontSize, box.x);
+    Measure(scratch, style, fontSize, box.x);
     while (style.minSize > 0 && fontSize > style.minSize && tooBig()) {
         fontSize = std::max(fontSize * shrinkStep, style.minSize);
-        Measure(style, fontSize, box.x);
+        Measure(scratch, style, fontSize, box.x);
     }
-    if (style.minSize > 0 && lines.size() == 1 && tooBig()) CutShort(box.x);
-    Position(style, box);
+    if (style.minSize > 0 && lines.size() == 1 && tooBig()) CutShort(scratch.lines, box.x);
+    Position(lines, style, box);
 }
 
-void TextLayout::Measure(const TextStyle& style, float fontSize, float width) {
+void TextLayout::Measure(Scratch& scratch, const TextStyle& style, float fontSize, float width) {
+    std::vector<Line>& lines = scratch.lines;
     placed.clear();
-    for (const StyledCharacter& styled : parsed) {
+    for (const StyledCharacter& styled : scratch.parsed) {
         const Font font = styled.bold || style.bold ? Font::Heavy() : style.font;
         const float share = styled.sprite >= 0         ? 1
                             : styled.character == '\n' ? 0
@@ -66,7 +83,7 @@ TextLayout::Line TextLayout::TakeLine(std::size_t begin, float maxWidth) const {
     return line;
 }
 
-void TextLayout::CutShort(float width) {
+void TextLayout::CutShort(std::vector<Line>& lines, float width) {
     Placed dots = placed.back();
     dots.styled = {.character = ellipsis, .color = dots.styled.color};
     dots.advance = dots.font.Advance(ellipsis) * dots.size;
@@ -77,7 +94,7 @@ void TextLayout::CutShort(float width) {
     lines.back() = {0, placed.size(), size.x, lines.back().fontSize};
 }
 
-void TextLayout::Position(const TextStyle& style, Vec2 box) {
+void TextLayout::Position(const std::vector<Line>& lines, const TextStyle& style, Vec2 box) {
     const float alignment = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Centre ? 0.5f : 1;
     float top = (style.fromTop ? box.y : size.y) / 2;
     for (const Line& line : lines) {

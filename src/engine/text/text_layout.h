@@ -58,14 +58,15 @@ private:
         float fontSize = 0;
     };
 
-    void Measure(const TextStyle& style, float fontSize, float width);
-    Line TakeLine(std::size_t begin, float maxWidth) const;
-    void CutShort(float width);
-    void Position(const TextStyle& style, Vec2 box);
+    /// What an arrangement needs only while it lasts, shared by every layout.
+    struct Scratch;
 
-    std::vector<StyledCharacter> parsed;
+    void Measure(Scratch& scratch, const TextStyle& style, float fontSize, float width);
+    Line TakeLine(std::size_t begin, float maxWidth) const;
+    void CutShort(std::vector<Line>& lines, float width);
+    void Position(const std::vector<Line>& lines, const TextStyle& style, Vec2 box);
+
     std::vector<Placed> placed;
-    std::vector<Line> lines;
     Vec2 size{};
 };
 

@@ -115,15 +115,23 @@ TEST_F(GraphicsTest, AFullAtlasMakesWayForWhatTheFrameNeeds) {
     }
 }
 
-TEST_F(GraphicsTest, CellsOfManyHeightsShareShelves) {
+TEST_F(GraphicsTest, CellsOfManyHeightsPackTogether) {
     Atlas atlas;
     atlas.Reset({2048, 2048});
     for (const int side : {200, 240, 280, 320, 740, 440}) atlas.SpriteCell(Sprite::Disc(), {side, side});
     EXPECT_FALSE(atlas.Overflowed());
+
+    // Small cells fill the room beside a tall one: with their padding, 4 across and 8 down.
+    atlas.Reset({256, 256});
+    atlas.SpriteCell(Sprite::Solid(), {100, 250});
+    for (int i = 0; i < 32; ++i) atlas.SpriteCell(Sprite::Disc(), {30 - i % 4, 30 - i / 4});
+    EXPECT_FALSE(atlas.Overflowed());
+    atlas.SpriteCell(Sprite::Disc(), {155, 20});
+    EXPECT_TRUE(atlas.Overflowed());
 }
 
 TEST_F(GraphicsTest, TheAtlasGrowsForAFrameThatWouldNotFit) {
-    EXPECT_EQ(Graphics::Compose().atlasSize, glm::ivec2(2048, 1024));
+    EXPECT_EQ(Graphics::Compose().atlasSize, glm::ivec2(2048, 512));
     for (int i = 0; i < 12; ++i) {
         auto& disc = Square(1);
         disc.sprite = Sprite::Disc();

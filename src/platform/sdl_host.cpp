@@ -29,6 +29,12 @@ SdlHost::SdlHost(const char* title, const char* dataFolderName)
 }
 
 bool SdlHost::AwaitFrame() {
+    // The first frame is due at once, and nothing comes from a window that has not been shown: it is composed
+    // while the renderer is still being made, and waits for it only to be drawn.
+    if (!window.IsShown()) {
+        window.Open();
+        return !quit;
+    }
     window.AwaitRenderer();
     // Where the display paces the frames this never sleeps: the margin keeps it from racing the refresh.
     const int refreshRate = window.RefreshRate();

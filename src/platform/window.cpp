@@ -1,7 +1,5 @@
 #include "platform/window.h"
 
-#include <array>
-#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -26,26 +24,13 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
 }
 
-/// A thread's own heap grows by the few pages that each allocation lacks, a system call each time, and the
-/// graphics driver makes thousands of allocations as it starts (some 20 MiB with software OpenGL). Grown in
-/// large steps beforehand and freed, the heap keeps the room but not the pages, and most of those calls go.
-void GrowThreadHeap() {
-    // Each block is below the size that the allocator maps apart from the heap.
-    constexpr std::size_t blockSize = 96 * 1024;
-    std::array<void*, 256> blocks{};
-    for (void*& block : blocks) block = std::malloc(blockSize);
-    for (void* block : blocks) std::free(block);
-}
-
 /// On a thread of its own: nothing else talks to the display until it is loaded.
 void LoadDriver() {
-    GrowThreadHeap();
     if (SDL_GL_LoadLibrary(nullptr) != 0) ThrowSdlError("OpenGL is not available");
 }
 
 /// Made on a thread of its own, and let go there so that the main thread can take its context up.
 std::unique_ptr<PictureRenderer> MakeRenderer(SDL_Window* window) {
-    GrowThreadHeap();
     auto renderer = std::make_unique<PictureRenderer>(*window, true);
     SDL_GL_MakeCurrent(window, nullptr);
     return renderer;

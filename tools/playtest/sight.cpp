@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointers.h"
 #include "engine/ui/scroll_view.h"
@@ -46,6 +47,13 @@ std::vector<SceneObject*> ReachableAmong(const std::function<bool(const SceneObj
     return controls;
 }
 
+bool Within(const SceneObject& object, std::string_view name) {
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        if (above->Name() == name) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<SceneObject*> ReachableControls() {
@@ -55,12 +63,8 @@ std::vector<SceneObject*> ReachableControls() {
 SceneObject* FindControl(std::string_view name) {
     const auto controls = ReachableAmong([&](const SceneObject& object) { return object.Name() == name; });
     if (!controls.empty()) return controls.back();
-    const auto inside = ReachableAmong([&](const SceneObject& object) {
-        for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
-            if (above->Name() == name) return true;
-        }
-        return false;
-    });
+    const auto inside = ReachableAmong(
+        [&](const SceneObject& object) { return object.Parent() && Within(*object.Parent(), name); });
     return inside.size() == 1 ? inside.front() : nullptr;
 }
 
@@ -93,6 +97,29 @@ std::vector<std::string> VisibleTexts() {
     });
     std::erase(texts, "");
     return texts;
+}
+
+Rows SeenRows() {
+    Rows rows{0, Camera::Main() ? Camera::Main()->PixelRect().height : 0};
+    ForEachElement([&](const Element& element) {
+        if (element.alpha <= 0) return;
+        const Rect bounds = element.toScreen.Bounds(element.rect);
+        // The strip's fade lets the board show through.
+        const auto* image = element.object->Get<Image>();
+        if (element.object->Name() == "Veil" && image && !image->bottomColor)
+            rows.top = std::min(rows.top, bounds.y);
+        if (element.object->Get<Graphic>() && Within(*element.object, "Banner"))
+            rows.bottom = std::max(rows.bottom, bounds.Max().y);
+    });
+    return rows;
+}
+
+Rows SeenBoard() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return {};
+    const Rows rows = SeenRows();
+    const auto height = [&](float row) { return camera->ScreenToWorldPoint({0, row, 0}).y; };
+    return {height(rows.bottom), height(rows.top)};
 }
 
 }  // namespace coilrun

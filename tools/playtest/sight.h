@@ -21,4 +21,14 @@ std::optional<Vec2> PointToPress(const SceneObject& control);
 /// Without markup.
 std::vector<std::string> VisibleTexts();
 
+/// The rows of the screen, in pixels from the bottom, where the board shows: below the strip that holds the
+/// figures and above the banner.
+struct Rows {
+    float bottom = 0;
+    float top = 0;
+};
+Rows SeenRows();
+/// The same rows as heights on the board, in world units.
+Rows SeenBoard();
+
 }  // namespace coilrun

@@ -95,6 +95,10 @@ Json ReadState(const Player& player, std::string_view only) {
     field("score", [] { return ScoreManager::Instance()->Score(); });
     field("balls", [] { return BallSnakeManager::Player()->BallCount(); });
     field("head", HeadPosition);
+    field("view", [] {
+        const Rows board = SeenBoard();
+        return Json{board.bottom, board.top};
+    });
     field("fury", [] { return BallSnakeManager::Player()->InFury(); });
     field("snakes",
           [] { return std::ranges::count_if(BallSnakeManager::Instance()->Snakes(), &BallSnake::MainBall); });

@@ -1,6 +1,8 @@
 #include "gameplay/camera/camera_follow_controller.h"
 
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "framework/game/game.h"
 #include "gameplay/camera/screen_shape.h"
 #include "gameplay/snake/ball_snake.h"
 
@@ -16,17 +18,38 @@ void CameraFollowController::OnLoadGame() {
     }
     Object().SetPosition(initialPosition);
     currentVelocity = 0;
+    lastHeadY.reset();
 }
 
 void CameraFollowController::FixedStep() {
     const BallSnake* player = BallSnakeManager::Player();
-    if (!player || !player->MainBall()) return;
+    if (!player || !player->MainBall()) return lastHeadY.reset();
+    const float head = player->Position_Physical().y;
+    const float climb = Climb(*player, head);
+    lastHeadY = head;
     Vec3 position = Object().Position();
+    // A lead that changes is eased in with the head's motion.
+    position.y = SmoothDamp(position.y, head + Lead(climb), currentVelocity, smoothTime, Time::Delta());
+    Object().SetPosition(position);
+}
+
+float CameraFollowController::Climb(const BallSnake& player, float head) const {
+    if (!lastHeadY || Time::Delta() <= 0) return 0;
+    // A head put elsewhere, at a revival, did not climb there.
+    return std::clamp((head - *lastHeadY) / Time::Delta(), 0.0f, 2 * player.BaseVerticalSpeedWithModifiers());
+}
+
+float CameraFollowController::Lead(float climb) const {
     // The head keeps its place on the screen when the window takes another shape.
     const float lead = offset * (ScreenTallness(1, 1) / tallnessAtFirstLoad);
-    position.y = lead + SmoothDamp(position.y - lead, player->Position_Physical().y, currentVelocity,
-                                   smoothTime, Time::Delta());
-    Object().SetPosition(position);
+    const Camera* camera = Object().Get<Camera>();
+    const Game* game = Game::Instance();
+    if (aheadInPlay <= 0 || !camera || !game || !game->IsPlaying()) return lead;
+    // Smoothing trails a climbing head by its speed times the smooth time, which this makes up for; a
+    // head that stops for a block is not left to sink down the screen.
+    float wanted = std::max(lead, aheadInPlay + coveredAtTop - camera->halfHeight);
+    if (clearAtBottom > 0) wanted = std::min(wanted, camera->halfHeight - clearAtBottom);
+    return climb * smoothTime + wanted;
 }
 
 }  // namespace coilrun

@@ -1,23 +1,40 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 #include "framework/game/game_behaviour.h"
 
 namespace coilrun {
 
-/// Follows the player's head upward with a soft lag, keeping the distance it had at the first load.
+class BallSnake;
+
+/// Follows the player's head upward with a soft lag, keeping the distance it had at the first load. In play
+/// it may stand higher, so that the board that shows reaches far enough ahead of the head.
 class CameraFollowController : public GameBehaviour {
 public:
     float smoothTime = 0.5f;
+    /// In play, the least board that shows above the climbing head, in world units; 0 asks for nothing.
+    float aheadInPlay = 0;
+    /// How much of the top of the view is covered, in world units: the scene's figures lie there.
+    float coveredAtTop = 0;
+    /// How far above the bottom of the view the head keeps, in world units, while something covers the
+    /// foot; 0 when nothing does. It wins over `aheadInPlay`.
+    float clearAtBottom = 0;
 
 private:
     void OnLoadGame() override;
     void FixedStep() override;
+    /// How fast the head climbs, in world units a second.
+    float Climb(const BallSnake& player, float head) const;
+    /// Camera y minus head y that it makes for.
+    float Lead(float climb) const;
 
     float currentVelocity = 0;
     float offset = 0;
     float tallnessAtFirstLoad = 1;
     Vec3 initialPosition{};
+    std::optional<float> lastHeadY;
 };
 
 }  // namespace coilrun

@@ -84,7 +84,10 @@ Camera& BuildCamera(SceneObject& object) {
     auto& camera = object.Add<Camera>();
     object.Add<AdaptOffsetYWithRatioChangeOnAwake>().offsetY = 3;
     object.Add<CameraAdaptSizeToKeepSameWidth>().cameraComponent = camera;
-    object.Add<CameraFollowController>().smoothTime = 0.2f;
+    auto& follow = object.Add<CameraFollowController>();
+    follow.smoothTime = 0.2f;
+    // About a second and a quarter of warning at the top speed.
+    follow.aheadInPlay = 8;
     return camera;
 }
 

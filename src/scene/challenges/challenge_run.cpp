@@ -61,12 +61,12 @@ ChallengeCover BuildChallengeCover(const Stage& stage, const Label& title) {
 void BuildChallengeHud(const Stage& stage) {
     SceneObject& texts = stage.System("Challenge texts");
     auto& mission = texts.Add<SkinItemApplicator_ChallengeMissionText>();
-    mission.textComponent = Text(stage.hud, "").Named("Mission").At(anchor::top, {0, -90});
+    mission.textComponent = Text(stage.hud, "").Named("Mission").At(anchor::top, {0, -70});
     mission.skinItemName = goalItem;
     mission.includeModifiers = false;
 
     // Blocks as light as the text scroll under it.
-    const Widget pill = Pill(stage.hud, {300, 84}, theme::ink.WithAlpha(0.85f)).At(anchor::top, {0, -312});
+    const Widget pill = Pill(stage.hud, {300, 84}, theme::ink.WithAlpha(0.85f)).At(anchor::top, {0, -280});
     HoldInStrip(pill);
     auto& progress = texts.Add<SkinItemApplicator_ChallengeProgressionCounter>();
     progress.textComponent =

@@ -96,7 +96,7 @@ AnimatorGraph Arrival() {
 
 Widget LevelBar(Widget hud) {
     constexpr Vec2 track{500, 20};
-    const Widget root = Node(hud, "Level bar").At(anchor::top, {0, -90});
+    const Widget root = Node(hud, "Level bar").At(anchor::top, {0, -70});
     auto& bar = root.Add<LevelProgressionBar>();
     const Widget empty = Box(root, track, theme::raised);
     const Widget fill = Box(empty, track, theme::text).Docked(anchor::left);

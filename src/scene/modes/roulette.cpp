@@ -1,6 +1,9 @@
 #include "scene/modes/roulette.h"
 
+#include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
 #include "gameplay/bonus/bonus_block_manager.h"
+#include "gameplay/camera/camera_follow_controller.h"
 #include "scene/sounds.h"
 #include "scene/stage.h"
 #include "scene/widgets/basics.h"
@@ -22,14 +25,33 @@ Widget Caption(Widget panel, std::string_view text, Color color) {
         .At(anchor::centre, {48, 0});
 }
 
-constexpr Vec2 panelSize{440, 112};
+constexpr Vec2 panelSize{440, 104};
+
+/// Keeps the head high enough above the panel while it shows that only what the head has passed lies
+/// under it: a block beside the head reaches a block's height and the head's radius below it.
+class ClearFoot : public Component {
+public:
+    Ref<UIRect> panel;
+
+private:
+    static constexpr float reachBelowTheHead = 2.1f + 0.25f;
+
+    void LateUpdate() override {
+        Camera* camera = Camera::Main();
+        auto* follow = camera ? camera->Object().Get<CameraFollowController>() : nullptr;
+        if (!follow) return;
+        const bool shown = panel->Object().ActiveInHierarchy();
+        follow->clearAtBottom =
+            shown ? panel->ScreenBounds().Max().y / camera->PixelsPerUnit() + reachBelowTheHead : 0;
+    }
+};
 
 }  // namespace
 
 void BuildRoulette(const Stage& stage) {
     // At the foot of the screen, over the snake's tail and what it has passed, not the lines ahead.
     const Widget panel = Pill(stage.hud, panelSize, theme::raised).Named("Roulette");
-    panel.At(anchor::bottom, {0, panelSize.y / 2 + 24}).Fadeable().Hidden();
+    panel.At(anchor::bottom, {0, panelSize.y / 2 + 8}).Fadeable().Hidden();
     const Widget wheel = Pill(panel, {92, 92}, theme::gold).At(anchor::left, {62, 0});
 
     auto& roulette = stage.System("Roulette").Add<BonusBlockManager>();
@@ -40,6 +62,7 @@ void BuildRoulette(const Stage& stage) {
     roulette.rewards = {{BonusBlockRewardType::GAIN_BALLS, Sprite("icons/balls"), "+10 balls"},
                         {BonusBlockRewardType::START_FURY, Sprite("icons/star"), "Fury!"},
                         {BonusBlockRewardType::KILL_ALL_BLOCKS, Sprite("icons/blast"), "Blast!"}};
+    roulette.Object().Add<ClearFoot>().panel = panel.Get<UIRect>();
     BonusBlockManager::OnBonusBlockTriggered.Subscribe(&roulette, [] { PlaySound(sounds::unlock, 0.6f); });
 }
 

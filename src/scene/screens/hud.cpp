@@ -1,6 +1,9 @@
 #include "scene/screens/hud.h"
 
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
 #include "framework/score/score_displays.h"
+#include "gameplay/camera/camera_follow_controller.h"
 #include "gameplay/versus/score_manager_coilrun.h"
 #include "kits/skin/applicators.h"
 #include "scene/stage.h"
@@ -11,7 +14,7 @@ namespace {
 
 // Reaches past the top of the safe area, over a notch.
 constexpr float aboveSafeArea = 400;
-constexpr float margin = 24;
+constexpr float margin = 16;
 constexpr float fade = 90;
 
 /// Marks a figure that the strip holds.
@@ -48,8 +51,17 @@ private:
             depth = std::max(depth, top - bottom);
         }
         depth += margin;
-        Object().Require<UIRect>().SetSizeDelta({0, aboveSafeArea + depth});
+        auto& strip = Object().Require<UIRect>();
+        strip.SetSizeDelta({0, aboveSafeArea + depth});
         fade->SetAnchoredPosition({0, -depth});
+        TellTheCamera(strip.ScreenBounds().y);
+    }
+
+    /// So that the board that shows below the strip reaches far enough ahead.
+    static void TellTheCamera(float floorOfTheStrip) {
+        Camera* camera = Camera::Main();
+        auto* follow = camera ? camera->Object().Get<CameraFollowController>() : nullptr;
+        if (follow) follow->coveredAtTop = (Screen::Size().y - floorOfTheStrip) / camera->PixelsPerUnit();
     }
 };
 
@@ -70,7 +82,7 @@ void BuildHud(const Stage& stage) {
     edge.Get<Image>().bottomColor = theme::ink.WithAlpha(0);
     Veil(stage.hud, -aboveSafeArea, aboveSafeArea).Add<StripFloor>().fade = edge.Get<UIRect>();
 
-    const Widget score = Text(stage.hud, "", {.size = 104}).Named("Score").At(anchor::top, {0, -195});
+    const Widget score = Text(stage.hud, "", {.size = 104}).Named("Score").At(anchor::top, {0, -175});
     HoldInStrip(score);
     auto& counter = score.Add<ScoreCounter>();
     counter.textComponent = score;

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_rect.h"
+#include "gameplay/bonus/bonus_block_manager.h"
+#include "gameplay/snake/ball_snake.h"
+#include "playtest/bot.h"
+#include "playtest/endless_run.h"
+#include "playtest/state.h"
+#include "sdk/consent.h"
+
+namespace coilrun {
+namespace {
+
+/// The least board that a player must see above the head to react in time.
+constexpr float leastAhead = 7.5f;
+
+void Launch(Player& player, bool ads) {
+    player.Quit();
+    player.host.seed = 2;
+    player.Store(std::string(Consent::key), 1);
+    player.SetAdsEnabled(ads);
+    player.Launch();
+    // Until the remote records have brought the race.
+    player.Wait(3.2);
+}
+
+/// From the menu into play, by the controls that lead there.
+void Start(Player& player, const std::vector<std::string_view>& taps) {
+    for (const std::string_view tap : taps) {
+        player.Tap(tap);
+        player.Wait(tap == "DailyRace.Start" ? 3.3 : 0.6);
+    }
+}
+
+/// The lowest row of the menu's hint, in pixels from the bottom.
+float TopOfTheHint() {
+    float top = 0;
+    for (const UIRect* rect : Scene::Main().FindAll<UIRect>()) {
+        if (rect->Object().Name() != "Hint") continue;
+        for (const UIRect* part : rect->Object().GetAllInChildren<UIRect>())
+            top = std::max(top, part->ScreenBounds().Max().y);
+    }
+    return top;
+}
+
+float ScreenRow(float worldY) {
+    return Camera::Main()->WorldToScreenPoint({0, worldY, 0}).y;
+}
+
+TEST(BoardAheadTest, EveryModeShowsEnoughBoardAheadOfTheHeadAtEveryShapeAndTheMenuItsSnakeAboveTheHint) {
+    struct Mode {
+        std::string_view name;
+        std::vector<std::string_view> taps;
+        bool ads = false;
+    };
+    const std::vector<Mode> modes{
+        {"Endless", {"Mode.Endless", "Screen"}},
+        {"Levels", {"Mode.Levels", "Screen"}},
+        {"Color", {"Mode.Color", "Screen"}},
+        {"Versus", {"Mode.Versus", "Screen"}},
+        // Fast, and with the deepest strip.
+        {"Overdrive", {"Menu.Challenges", "Overdrive", "ChallengePopUp.Start", "Screen"}},
+        {"a race", {"Menu.DailyRace", "DailyRace.Start", "Ad.Close"}, true},
+    };
+    Player player;
+    for (const glm::ivec2 screen : {glm::ivec2(540, 1260), glm::ivec2(540, 960), glm::ivec2(540, 720)}) {
+        for (const Mode& mode : modes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", mode.name, screen.x, screen.y));
+            player.host.display = Display::OfPhone(screen);
+            Launch(player, mode.ads);
+            const BallSnake& snake = *BallSnakeManager::Player();
+            EXPECT_GT(ScreenRow(snake.BottomY()), TopOfTheHint());
+
+            Start(player, mode.taps);
+            ASSERT_EQ(ReadState(player, "run")["run"], "Play");
+            Bot bot(player, Bot::Style::Careful);
+            float least = infinity;
+
+            // Once the camera has taken its place in play.
+            for (int frame = 0; frame < 15 * 60 && bot.Step(); ++frame) {
+                // The roulette at the foot keeps the head higher while it runs.
+                if (frame == 4 * 60) BonusBlockManager::Instance()->Trigger();
+                if (frame < 90 || !snake.MainBall()) continue;
+                const Json view = ReadState(player, "view")["view"];
+                const float head = ReadState(player, "head")["head"][1];
+                ASSERT_LT(view[0].get<float>(), head) << "frame " << frame;
+                // The banner shows with ads, and the board only above it.
+                const float bottomOfTheScreen = Camera::Main()->ScreenToWorldPoint({}).y;
+                ASSERT_EQ(view[0].get<float>() > bottomOfTheScreen + 0.5f, mode.ads) << "frame " << frame;
+                least = std::min(least, view[1].get<float>() - head);
+            }
+            EXPECT_GE(least, leastAhead);
+
+            EXPECT_LT(least, infinity);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace coilrun

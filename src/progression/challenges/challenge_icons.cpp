@@ -10,8 +10,9 @@
 
 namespace coilrun {
 
-void ChallengeButton::OnHit(const PointerEvent&) {
+bool ChallengeButton::OnHit(const PointerEvent&) {
     ChallengePopUpManager::Instance()->popUp->Open(*challengeSelector);
+    return true;
 }
 
 void ChallengeBlock::Start() {

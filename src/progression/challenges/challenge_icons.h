@@ -17,7 +17,7 @@ public:
     Ref<SkinSelector> challengeSelector;
 
 private:
-    void OnHit(const PointerEvent&) override;
+    bool OnHit(const PointerEvent&) override;
 };
 
 /// Shows an entry's place in the list as a block of that value.

@@ -19,16 +19,21 @@ void LockedBlock::SetBallSpent(int count) {
     Preferences::SetInt(BallSpent_KeySave(), count);
 }
 
-void LockedBlock::Hit(Vec3 position) {
+bool LockedBlock::Hit(Vec3 position) {
     if (!MoneyManager::Instance()->TryUseMoney(moneyName, 1)) {
-        return HapticFeedbackManager::TriggerHapticFeedback(EHapticFeedbackType::Failure);
+        HapticFeedbackManager::TriggerHapticFeedback(EHapticFeedbackType::Failure);
+        return false;
     }
     SetBallSpent(SaturatingAdd(BallSpent(), 1));
     SetValue(Value() - 1);
     onPaid.Raise();
     KillBallFx(position);
-    if (Value() <= 0) return KillBlock();
-    HapticFeedbackManager::TriggerHapticFeedback(EHapticFeedbackType::Light);
+    if (Value() <= 0) {
+        KillBlock();
+    } else {
+        HapticFeedbackManager::TriggerHapticFeedback(EHapticFeedbackType::Light);
+    }
+    return true;
 }
 
 void LockedBlock::KillBlock() {
@@ -58,10 +63,10 @@ void LockActivator::OnEnable() {
     SkinLock::OnEnable();
 }
 
-void LockedButton::OnHit(const PointerEvent& event) {
+bool LockedButton::OnHit(const PointerEvent& event) {
     const Camera& camera = *Camera::Main();
     const float depth = camera.WorldToScreenPoint(Object().Position()).z;
-    Object().Require<LockedBlock>().Hit(camera.ScreenToWorldPoint({event.position, depth}));
+    return Object().Require<LockedBlock>().Hit(camera.ScreenToWorldPoint({event.position, depth}));
 }
 
 bool ActivateSnakeSkinAvailableNotification::WithinReach(const SkinSelector& entry, int ballsOwned) const {

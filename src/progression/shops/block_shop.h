@@ -28,8 +28,9 @@ public:
 
     void Initialize() { SetValue(RemainingCost()); }
 
-    /// Pays one ball, which bursts at that world position.
-    void Hit(Vec3 position);
+    /// Pays one ball, which bursts at that world position. False, with only the failure's feedback, when the
+    /// player has none.
+    bool Hit(Vec3 position);
     /// Unlocks the skin and puts it on, whatever is left to pay.
     void KillBlock();
 
@@ -56,7 +57,7 @@ public:
 
 /// Turns taps into hits on the `LockedBlock` of its object.
 class LockedButton : public EntryBlockButton {
-    void OnHit(const PointerEvent& event) override;
+    bool OnHit(const PointerEvent& event) override;
 };
 
 /// The block shop's badge: the player has enough balls to break a block.

@@ -33,8 +33,7 @@ void EntryBlockButton::OnPointerDown() {
 }
 
 void EntryBlockButton::OnPointerClick(const PointerEvent& event) {
-    animator->Play("Hit");
-    OnHit(event);
+    if (OnHit(event)) animator->Play("Hit");
 }
 
 }  // namespace coilrun

@@ -30,7 +30,8 @@ private:
 /// Flinches under the finger. The animator on its object has the states "Pressed" and "Hit".
 class EntryBlockButton : public Component {
 private:
-    virtual void OnHit(const PointerEvent& event) = 0;
+    /// Whether the tap went through; a refused one does not flinch the block.
+    virtual bool OnHit(const PointerEvent& event) = 0;
 
     void Wake() override;
     void OnPointerDown();

@@ -117,13 +117,15 @@ TEST_F(SkinShopsTest, DamagedPaymentsNeitherOverflowNorRaiseAPrice) {
     EXPECT_THAT(unlocked, ElementsAre("Haunt"));
 }
 
-TEST_F(SkinShopsTest, ABlockSoundsAHitOnlyForABallPaid) {
+TEST_F(SkinShopsTest, ABlockFlinchesAndSoundsAHitOnlyForABallPaid) {
     Store("MoneyManager_Money_Ball", 1);
     Start();
     for (const char* control : {"Menu.Skins", "Shop.Blocks"}) TapAndWait(control);
     Listen(host, 1.5f);
     for (const bool paid : {true, false}) {
         TapAndWait("Locked.Sprout", 0.1);
+        const Animator& block = FindControl("Locked.Sprout")->Require<Animator>();
+        EXPECT_EQ(block.CurrentState() == Symbol("Hit"), paid) << (paid ? "paid" : "refused");
         EXPECT_EQ(Peak(Listen(host, 1.2f)) > 0.05f, paid) << (paid ? "paid" : "refused");
     }
     EXPECT_EQ(Preferences::GetInt("LockedBlock_BallSpent_Sprout"), 1);

@@ -132,6 +132,7 @@ BallItem& BallItemModel(SceneObject& pools) {
     item.BallImage = AddImage(object, "Image", Sprite::Disc(), Vec2(0.54f), order::onPiece);
     item.valueTextComponent = AddText(object, {0, 0.76f}, figureSize, theme::text, order::onPiece);
     HideInColorMode(*item.valueTextComponent);
+    MarkReadable(*item.valueTextComponent);
     item.top = object.AddChild("Top");
     item.top->SetLocalPosition({0, 1, 0});
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/scene/active_list.h"
 #include "scene/widgets/theme.h"
 
 namespace coilrun {
@@ -53,6 +54,14 @@ WorldText& AddFloatingText(SceneObject& parent, Vec2 position, float size, Color
 
 void KeepInView(WorldText& text) {
     text.Object().Add<KeepTextInView>();
+}
+
+void Readable::OnEnable() {
+    Object().GetScene().Service<ActiveList<Readable>>().Add(*this);
+}
+
+void MarkReadable(WorldText& text) {
+    text.Object().Add<Readable>().text = text;
 }
 
 SceneObject& NewModel(SceneObject& pools, std::string name) {

@@ -31,6 +31,17 @@ WorldText& AddFloatingText(SceneObject& parent, Vec2 position, float size, Color
 /// Slides the text sideways, so that it stays whole when its parent is at the edge of the view.
 void KeepInView(WorldText& text);
 
+/// A figure on the board that a versus tag keeps clear of: a count of balls, a pickup's number, a line of
+/// another tag. The scene lists those that are active.
+class Readable : public Component {
+public:
+    Ref<WorldText> text;
+
+private:
+    void OnEnable() override;
+};
+void MarkReadable(WorldText& text);
+
 /// An inactive object to build a pool's model on.
 SceneObject& NewModel(SceneObject& pools, std::string name);
 

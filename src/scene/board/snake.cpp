@@ -22,6 +22,7 @@ SnakeParts BuildSnake(SceneObject& object) {
     auto& counter = overhead.Add<BallSnake_BallCounter>();
     counter.ballSnake = snake;
     counter.valueTextComponent = AddFloatingText(overhead, {0, 0.66f}, figureSize, theme::text);
+    MarkReadable(*counter.valueTextComponent);
     return {snake, overhead};
 }
 

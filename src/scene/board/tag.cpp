@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/active_list.h"
 #include "gameplay/names/username.h"
 #include "gameplay/pieces/block.h"
 #include "gameplay/snake/ball_snake.h"
@@ -15,40 +18,85 @@ namespace coilrun {
 namespace {
 
 constexpr float tagSize = 0.36f;
-constexpr float nameY = 1.56f;
-constexpr float placeY = 1.14f;
+constexpr float nameY = 1.62f;
+constexpr float placeY = 1.2f;
 
-/// Moves the tag off a block that would lie under it, so that neither hides the other: beside the head,
-/// toward the middle of the board first. It stays over the head when no place is clear.
-class TagClearOfBlocks : public Component {
+/// Puts the tag where it covers nothing that must be read and no block lies under it: over the head, else
+/// beside it, toward the middle of the board first. It keeps its place while that stays clear, and hides
+/// while no place is.
+class TagInTheClear : public Component {
 public:
-    Ref<WorldText> name;
-    Ref<WorldText> place;
+    std::array<Ref<WorldText>, 2> lines;
 
 private:
-    void LateUpdate() override {
-        const Vec2 head = Object().Parent()->Position();
-        const float width = std::max(name->TextSize().x, place->TextSize().x);
-        // Beside the head and under the block that it pushes, clear of the count of balls over it.
-        const float side = width / 2 + 0.45f;
-        const float toMiddle = head.x > 0 ? -1.0f : 1.0f;
-        const std::array<Vec2, 3> spots{Vec2(0), Vec2(toMiddle * side, -1.6f), Vec2(-toMiddle * side, -1.6f)};
+    /// Beside a block that the head pushes, under it, or higher, beside the count of balls.
+    static constexpr std::array<Vec2, 5> spots{Vec2(0), Vec2(1, -1.6f), Vec2(-1, -1.6f), Vec2(1, 0),
+                                               Vec2(-1, 0)};
+    /// Room kept around the tag when it takes a place, so that what comes nearer is seen before it covers.
+    static constexpr float ahead = 0.2f;
+    static constexpr float fadeIn = 0.15f;
 
-        Vec2 goal = spots[0];
-        for (const Vec2 spot : spots) {
-            if (IsClear(
-                    Rect::Around(head + spot + Vec2(0, (nameY + placeY) / 2), {width, 2 * tagSize + 0.1f}))) {
-                goal = spot;
-                break;
-            }
-        }
-        // Glides there, so that it can still be read on the way.
-        const Vec2 now = Object().LocalPosition();
-        const float share = 1 - std::exp(-14 * Time::Delta());
-        Object().SetLocalPosition({Lerp(now, goal, share), 0});
+    // Once the heads have taken their figures along for the frame.
+    int OrderBand() const override { return 1; }
+
+    void Start() override {
+        for (std::size_t i = 0; i < lines.size(); ++i) alphas[i] = lines[i]->color.a;
     }
 
-    static bool IsClear(const Rect& tag) {
+    void LateUpdate() override {
+        // The first place that is clear, unless the one it stands at still is: over the head is always best.
+        std::optional<Vec2> next;
+        for (std::size_t spot = 0; spot < spots.size() && !next; ++spot) {
+            if (IsClear(Offset(spot), ahead)) next = Offset(spot);
+        }
+        const Vec2 now = Object().LocalPosition();
+        if (shown && IsClear(now, 0) && next != Offset(0)) next = now;
+        if (next && (!shown || *next != now)) {
+            Object().SetLocalPosition({*next, 0});
+            shownFor = 0;
+            // As they would keep themselves in view by the next frame.
+            const Vec2 tag = Object().Position();
+            for (const Ref<WorldText>& line : lines)
+                line->Object().SetPosition({LineAt(*line, tag).Centre(), line->Object().Position().z});
+        }
+        shown = next.has_value();
+        shownFor += Time::Delta();
+        const float share = shown ? std::min(1.0f, 0.4f + 0.6f * shownFor / fadeIn) : 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->color.a = alphas[i] * share;
+    }
+
+    Vec2 Offset(std::size_t spot) const {
+        const Vec2 head = Object().Parent()->Position();
+        const float toMiddle = head.x > 0 ? -1.0f : 1.0f;
+        // Clear of the count of balls over the head.
+        const float side = Width() / 2 + 0.45f;
+        return {spots[spot].x * toMiddle * side, spots[spot].y};
+    }
+
+    float Width() const { return std::max(lines[0]->TextSize().x, lines[1]->TextSize().x); }
+
+    /// Where a line would show with the tag at that place, as it keeps itself in view.
+    Rect LineAt(const WorldText& line, Vec2 tag) const {
+        const Vec2 size = line.TextSize();
+        const float reach = Camera::Main()->VisibleBounds().width / 2 - size.x / 2 - 0.1f;
+        // Its own x is where it last slid to, so only its height counts.
+        const Vec2 centre = tag + Vec2(0, line.Object().LocalPosition().y);
+        return Rect::Around({std::clamp(centre.x, -reach, reach), centre.y}, size);
+    }
+
+    /// With the tag at that offset from the head.
+    bool IsClear(Vec2 offset, float room) const {
+        const Vec2 tag = Vec2(Object().Parent()->Position()) + offset;
+        for (const Ref<WorldText>& line : lines) {
+            const Rect at = LineAt(*line, tag);
+            // The board comes down toward the tag, and rivals climb past it.
+            const Rect kept = Rect::Around(at.Centre(), at.Size() + Vec2(0, 2 * room));
+            if (!ClearOfBlocks(kept) || !ClearOfFigures(kept)) return false;
+        }
+        return true;
+    }
+
+    static bool ClearOfBlocks(const Rect& tag) {
         // The picture of a block is a little smaller than its cell.
         constexpr float drawn = 0.9f;
         for (const Block* block : BlockManager::Instance()->Blocks()) {
@@ -57,6 +105,22 @@ private:
         }
         return true;
     }
+
+    bool ClearOfFigures(const Rect& tag) const {
+        bool clear = true;
+        Object().GetScene().Service<ActiveList<Readable>>().ForEach([&](const Readable& figure) {
+            const WorldText& text = *figure.text;
+            if (!clear || text.Object().Parent() == &Object() || !text.Enabled() || text.color.a <= 0 ||
+                text.PlainText().empty())
+                return;
+            clear = !tag.Overlaps(Rect::Around(text.Object().Position(), text.TextSize()));
+        });
+        return clear;
+    }
+
+    std::array<float, 2> alphas{1, 1};
+    bool shown = true;
+    float shownFor = fadeIn;
 };
 
 WorldText& AddTagLine(SceneObject& tag, float y, Color color) {
@@ -64,6 +128,7 @@ WorldText& AddTagLine(SceneObject& tag, float y, Color color) {
     WorldText& text = AddFloatingText(tag, {0, y}, tagSize, color);
     text.box = {3.4f, 1.5f * tagSize};
     text.style.minSize = tagSize;
+    MarkReadable(text);
     return text;
 }
 
@@ -80,9 +145,7 @@ void AddTag(SceneObject& parent, BallSnake& snake, Color placeColor) {
     placement.textComponent = AddTagLine(tag, placeY, placeColor);
     snake.placement = placement;
 
-    auto& clear = tag.Add<TagClearOfBlocks>();
-    clear.name = username.textComponent;
-    clear.place = placement.textComponent;
+    tag.Add<TagInTheClear>().lines = {username.textComponent, placement.textComponent};
 }
 
 }  // namespace coilrun

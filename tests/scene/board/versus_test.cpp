@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -13,8 +14,10 @@
 #include "gameplay/board/grid.h"
 #include "gameplay/board/spawner.h"
 #include "gameplay/names/username.h"
+#include "gameplay/pieces/ball_item.h"
 #include "gameplay/pieces/block.h"
 #include "gameplay/pieces/point_fx.h"
+#include "gameplay/snake/ball_counter.h"
 #include "gameplay/snake/ball_movement_manager.h"
 #include "gameplay/snake/ball_snake.h"
 #include "gameplay/versus/placement_manager.h"
@@ -151,6 +154,55 @@ TEST(VersusTagTest, ItStaysReadableBesideTheBlockThatItsSnakeIsPushingInto) {
         }
     }
     EXPECT_GT(framesPushing, 60);
+}
+
+/// What shows of a figure on the board, or nothing.
+std::optional<Rect> Shown(const WorldText& text) {
+    if (!text.IsActiveAndEnabled() || text.color.a <= 0 || text.PlainText().empty()) return std::nullopt;
+    const Rect seen = Around(text);
+    return seen.Overlaps(Camera::Main()->VisibleBounds()) ? std::optional(seen) : std::nullopt;
+}
+
+/// The figures that a tag must leave readable: the other tags, every count of balls and every pickup's
+/// number, by who shows them.
+std::vector<std::pair<std::string, Rect>> Figures() {
+    std::vector<std::pair<std::string, Rect>> figures;
+    const auto add = [&](std::string who, const WorldText& text) {
+        if (const auto seen = Shown(text)) figures.emplace_back(std::move(who), *seen);
+    };
+    for (const BallSnake* snake : BallSnakeManager::Instance()->Snakes()) {
+        if (!snake->MainBall()) continue;
+        const std::string name = snake->placement->Object().Get<Username>()->textComponent->PlainText();
+        add("the count of " + name,
+            *snake->Object().GetInChildren<BallSnake_BallCounter>()->valueTextComponent);
+        add("the tag of " + name, *snake->placement->textComponent);
+        add("the tag of " + name, *snake->placement->Object().Get<Username>()->textComponent);
+    }
+    for (const BallItem* item : BallItemManager::Instance()->BallItems())
+        add("a pickup", *item->valueTextComponent);
+    return figures;
+}
+
+TEST(VersusTagTest, NoTagCoversAnotherTagACountOrAPickupsNumberAtAnyShape) {
+    Player player;
+    for (const glm::ivec2 screen : {glm::ivec2(540, 1260), glm::ivec2(540, 960), glm::ivec2(540, 720)}) {
+        for (int seed = 1; seed <= 2; ++seed) {
+            SCOPED_TRACE(fmt::format("seed {} at {}x{}", seed, screen.x, screen.y));
+            player.host.display = Display::OfPhone(screen);
+            StartRun(player, seed, "Mode.Versus");
+            Bot bot(player, Bot::Style::Careful);
+            for (int frame = 0; frame < 30 * 60 && bot.Step(); ++frame) {
+                const auto figures = Figures();
+                for (const auto& [who, tag] : figures) {
+                    if (!who.starts_with("the tag")) continue;
+                    for (const auto& [whose, figure] : figures) {
+                        ASSERT_FALSE(who != whose && tag.Overlaps(figure))
+                            << who << " covers " << whose << " at " << frame / 60.0 << " s";
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(BotNamesTest, TheyAreTwoHundredDifferentNamesShortEnoughForATag) {

@@ -70,7 +70,7 @@ void Player::Tap(std::string_view name) {
     if (!runtime) throw std::runtime_error("the game is not running");
     if (finger) Up();
     const Ref<SceneObject> control = FindControl(name);
-    if (control && !PointToPress(*control)) ScrollTo(*control);
+    if (control) ScrollTo(*control);
     const std::optional<Vec2> point = control ? PointToPress(*control) : std::nullopt;
     if (!point) throw std::runtime_error(fmt::format("no press can reach {}", name));
     Down(*point);
@@ -100,11 +100,17 @@ void Player::ScrollTo(const SceneObject& control) {
     const auto* list = control.GetInParents<ScrollView>();
     if (!list) return;
     const Rect view = list->Object().Require<UIRect>().ScreenBounds();
-    const auto distance = [&] {
-        return view.Centre().y - control.Require<UIRect>().ScreenBounds().Centre().y;
+    const auto bounds = [&] { return control.Require<UIRect>().ScreenBounds(); };
+    const auto distance = [&] { return view.Centre().y - bounds().Centre().y; };
+    // Whole, or as near the middle as a stroke brings it when it is taller than the list.
+    const auto seen = [&] {
+        const Rect control = bounds();
+        return control.height > view.height ? std::abs(distance()) < view.height * 0.1f
+                                            : control.y >= view.y && control.Max().y <= view.Max().y;
     };
+    if (seen()) return;
     const float reach = view.height * 0.4f;
-    for (int strokes = 0; strokes < 50 && std::abs(distance()) > reach; ++strokes) {
+    for (int strokes = 0; strokes < 50 && !seen(); ++strokes) {
         Down(view.Centre());
         Move(view.Centre() + Vec2(0, std::clamp(distance(), -reach, reach)));
         // Held still before it lifts, so that the list does not glide on.

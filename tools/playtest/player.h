@@ -37,7 +37,7 @@ public:
     void Up();
     bool IsDown() const { return finger.has_value(); }
 
-    /// Presses and releases a control where it is on top, after dragging its list to it.
+    /// Presses and releases a control where it is on top, after dragging its list until it shows whole.
     void Tap(std::string_view name);
     void Type(std::string text);
     void Press(Key key);

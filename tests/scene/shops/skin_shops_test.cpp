@@ -5,6 +5,8 @@
 
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_rect.h"
 #include "kits/ads/ads_manager.h"
 #include "kits/localisation/localised_texts.h"
 #include "playtest/player.h"
@@ -129,6 +131,39 @@ TEST_F(SkinShopsTest, ABlockFlinchesAndSoundsAHitOnlyForABallPaid) {
         EXPECT_EQ(Peak(Listen(host, 1.2f)) > 0.05f, paid) << (paid ? "paid" : "refused");
     }
     EXPECT_EQ(Preferences::GetInt("LockedBlock_BallSpent_Sprout"), 1);
+}
+
+/// Where a control and the list that it scrolls in are on the screen.
+std::pair<Rect, Rect> TileAndList(const SceneObject& tile) {
+    return {tile.Require<UIRect>().ScreenBounds(),
+            tile.GetInParents<ScrollView>()->Object().Require<UIRect>().ScreenBounds()};
+}
+
+TEST_F(SkinShopsTest, ATapShowsTheWholeTileInTheCollectionFirst) {
+    Start();
+    TapAndWait("Menu.Skins");
+    std::vector<std::string> tiles;
+    for (const SceneObject* control : ReachableControls()) {
+        if (control->Name().starts_with("Grid.")) tiles.emplace_back(control->Name());
+    }
+    ASSERT_FALSE(tiles.empty());
+    // The first that the edge of the list cuts, and the last.
+    const auto cut = std::ranges::find_if(tiles, [](const std::string& name) {
+        const auto [tile, list] = TileAndList(*FindControl(name));
+        return tile.y < list.y && tile.Max().y > list.y;
+    });
+    ASSERT_NE(cut, tiles.end());
+    for (const std::string& name : {*cut, tiles.back()}) {
+        Quit();
+        Start();
+        TapAndWait("Menu.Skins");
+        // What the tap opens may cover it.
+        const Ref<SceneObject> control = FindControl(name);
+        Tap(name);
+        const auto [tile, list] = TileAndList(*control);
+        EXPECT_GE(tile.y, list.y) << name;
+        EXPECT_LE(tile.Max().y, list.Max().y) << name;
+    }
 }
 
 TEST_F(SkinShopsTest, OnlyARefusedOfferIsFollowedByAnOpportunity) {

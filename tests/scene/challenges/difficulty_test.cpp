@@ -5,16 +5,23 @@
 #include "challenge_player.h"
 #include "kits/skin/skin_selector.h"
 #include "playtest/bot.h"
+#include "progression/challenges/challenge_completion_save.h"
 #include "progression/challenges/challenge_manager.h"
 
 namespace coilrun {
 namespace {
 
-/// As many as ship.
-int ChallengeCount() {
+/// The first seed that these tests play. The list is tuned on the seeds below it, with
+/// `tools/playtest/challenge_odds`; a rule that held only on those would be luck.
+constexpr int firstUnseenSeed = 401;
+
+/// As shipped, in the order of the list.
+std::vector<std::string> ChallengeNames() {
     const ChallengePlayer player;
-    return static_cast<int>(
-        ChallengeManager::Instance()->challengesSkinSelectorSpawner->SkinSelectors().size());
+    std::vector<std::string> names;
+    for (const auto& challenge : ChallengeManager::Instance()->challengesSkinSelectorSpawner->SkinSelectors())
+        names.emplace_back(ChallengeCompletionSave::ChallengeName(*challenge));
+    return names;
 }
 
 /// Plays from the challenge's cover, without a continue or an upgrade.
@@ -44,42 +51,61 @@ bool WinsLeftAlone(int challenge, int seed) {
 }
 
 TEST(ChallengeDifficulty, EveryOneCanBeWon) {
-    // The bot wins the hardest about once in six tries.
-    constexpr int patience = 30;
-    const int challenges = ChallengeCount();
-    ASSERT_GT(challenges, 0);
-    for (int challenge = 0; challenge < challenges; ++challenge) {
-        int seed = 1;
-        while (seed <= patience && !BotWins(challenge, seed)) ++seed;
-        EXPECT_LE(seed, patience) << "challenge " << challenge;
+    // The bot wins the hardest about once in eight tries.
+    constexpr int patience = 40;
+    const std::vector<std::string> names = ChallengeNames();
+    ASSERT_FALSE(names.empty());
+    for (int challenge = 0; challenge < static_cast<int>(names.size()); ++challenge) {
+        int seed = firstUnseenSeed;
+        while (seed < firstUnseenSeed + patience && !BotWins(challenge, seed)) ++seed;
+        EXPECT_LT(seed, firstUnseenSeed + patience) << names[challenge] << " was not won in " << patience;
     }
 }
 
-TEST(ChallengeDifficulty, EachThirdIsLostMoreOftenThanTheOneBefore) {
-    constexpr int tries = 5;
-    const int challenges = ChallengeCount();
-    ASSERT_GE(challenges, 3);
-    std::array<int, 3> wins{};
-    std::array<int, 3> runs{};
-    for (int run = 0; run < challenges * tries; ++run) {
-        const int third = run / tries * 3 / challenges;
-        ++runs[third];
-        if (BotWins(run / tries, run + 1)) ++wins[third];
+/// A quarter of the list, and what the bot won of it.
+struct Quarter {
+    std::string wins;
+    int won = 0;
+    int played = 0;
+};
+
+TEST(ChallengeDifficulty, EachQuarterIsLostMoreOftenThanTheOneBefore) {
+    // Wide enough groups that a lucky seed or two does not reorder them.
+    constexpr int seeds = 10;
+    const std::vector<std::string> names = ChallengeNames();
+    const int challenges = static_cast<int>(names.size());
+    ASSERT_GE(challenges, 4);
+    std::array<Quarter, 4> quarters{};
+    for (int challenge = 0; challenge < challenges; ++challenge) {
+        int won = 0;
+        for (int seed = firstUnseenSeed; seed < firstUnseenSeed + seeds; ++seed)
+            won += BotWins(challenge, seed);
+        Quarter& quarter = quarters[challenge * 4 / challenges];
+        quarter.wins += fmt::format("{}{} {}", quarter.wins.empty() ? "" : ", ", names[challenge], won);
+        quarter.won += won;
+        quarter.played += seeds;
     }
-    EXPECT_GT(wins[0], runs[0] * 3 / 4);
-    EXPECT_GT(wins[0], wins[1]);
-    EXPECT_GT(wins[1], wins[2]);
+    const auto told = [](const Quarter& quarter) {
+        return fmt::format("{} of {} ({})", quarter.won, quarter.played, quarter.wins);
+    };
+    EXPECT_GT(quarters[0].won, quarters[0].played * 3 / 4) << told(quarters[0]);
+    for (int next = 1; next < 4; ++next) {
+        // As a share, since the quarters of a list that four does not divide differ in size.
+        EXPECT_LT(quarters[next].won * quarters[next - 1].played,
+                  quarters[next - 1].won * quarters[next].played)
+            << "the careful bot won quarter " << next + 1
+            << " of the list no less often than the one before it:\n"
+            << told(quarters[next - 1]) << "\nagainst " << told(quarters[next]);
+    }
 }
 
 TEST(ChallengeDifficulty, NoneButTheFirstTwoIsWonWithoutAFinger) {
-    constexpr int seeds = 3;
-    const auto listed = [] {
-        const ChallengePlayer menu;
-        return ChallengeManager::Instance()->challengesSkinSelectorSpawner->SkinSelectors().size();
-    }();
-    for (int challenge = 2; challenge < static_cast<int>(listed); ++challenge) {
-        for (int seed = 1; seed <= seeds; ++seed)
-            EXPECT_FALSE(WinsLeftAlone(challenge, seed)) << "challenge " << challenge << ", seed " << seed;
+    // A snake left alone plays long, so fewer seeds here.
+    constexpr int seeds = 6;
+    const std::vector<std::string> names = ChallengeNames();
+    for (int challenge = 2; challenge < static_cast<int>(names.size()); ++challenge) {
+        for (int seed = firstUnseenSeed; seed < firstUnseenSeed + seeds; ++seed)
+            EXPECT_FALSE(WinsLeftAlone(challenge, seed)) << names[challenge] << ", seed " << seed;
     }
 }
 

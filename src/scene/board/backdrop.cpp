@@ -57,6 +57,10 @@ void BuildMotif(SceneObject& field) {
 
 }  // namespace
 
+Color LaneColor() {
+    return theme::text.WithAlpha(0.03f);
+}
+
 void BuildBackdrop(Camera& camera) {
     camera.background = theme::ink;
     SceneObject& backdrop = camera.Object().AddChild("Backdrop");
@@ -69,9 +73,8 @@ void BuildBackdrop(Camera& camera) {
     sky.camera = camera;
     sky.image = fade;
 
-    for (const float x : {-3.15f, -1.05f, 1.05f, 3.15f}) {
-        AddScenery(backdrop, "Lane", {0.03f, fieldHeight}, x).color = theme::text.WithAlpha(0.03f);
-    }
+    for (const float x : laneXs)
+        AddScenery(backdrop, "Lane", {laneWidth, fieldHeight}, x).color = LaneColor();
     BuildMotif(backdrop.AddChild("Motifs"));
 }
 

@@ -83,7 +83,9 @@ Camera& BuildCamera(SceneObject& object) {
     object.SetPosition({0, 0, -10});
     auto& camera = object.Add<Camera>();
     object.Add<AdaptOffsetYWithRatioChangeOnAwake>().offsetY = 3;
-    object.Add<CameraAdaptSizeToKeepSameWidth>().cameraComponent = camera;
+    auto& width = object.Add<CameraAdaptSizeToKeepSameWidth>();
+    width.cameraComponent = camera;
+    width.width = viewWidth;
     auto& follow = object.Add<CameraFollowController>();
     follow.smoothTime = 0.2f;
     // About a second and a quarter of warning at the top speed.

@@ -2,7 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "framework/modes/mode_components.h"
+#include "gameplay/camera/camera_follow_controller.h"
 #include "gameplay/modes/color_mode_manager.h"
 #include "gameplay/pieces/ball_item.h"
 #include "gameplay/pieces/bar.h"
@@ -23,6 +25,33 @@ namespace {
 
 constexpr float cell = 2.1f;
 constexpr float ballRadius = 0.25f;
+
+/// Fades a block out whole as it slides under the strip of figures at the top of the screen, so that no
+/// sliver of its lip is left along the strip's edge.
+class SinkUnderTheStrip : public Component {
+    void Wake() override {
+        for (SpriteRenderer* image : Object().GetAllInChildren<SpriteRenderer>(true))
+            images.emplace_back(*image, image->color.a);
+        for (WorldText* text : Object().GetAllInChildren<WorldText>(true))
+            texts.emplace_back(*text, text->color.a);
+    }
+
+    void LateUpdate() override {
+        const Camera* camera = Camera::Main();
+        const auto* follow = camera ? camera->Object().Get<CameraFollowController>() : nullptr;
+        if (!follow) return;
+        const float floor = camera->Object().Position().y + camera->halfHeight - follow->coveredAtTop;
+        const float height = 2 * Object().Require<Block>().Extent();
+        const float below = (floor - Object().Position().y) / height + 0.5f;
+        // Gone while a third of it still shows below the strip.
+        const float share = std::clamp((below - 1.0f / 3) * 1.5f, 0.0f, 1.0f);
+        for (auto& [image, alpha] : images) image->color.a = alpha * share;
+        for (auto& [text, alpha] : texts) text->color.a = alpha * share;
+    }
+
+    std::vector<std::pair<Ref<SpriteRenderer>, float>> images;
+    std::vector<std::pair<Ref<WorldText>, float>> texts;
+};
 
 /// In the color mode a value stands for a colour, and would be mistaken for a price.
 void HideInColorMode(WorldText& figure) {
@@ -75,6 +104,7 @@ Kind& BlockModel(SceneObject& pools, std::string name, float side = cell) {
     HideInColorMode(*block.valueTextComponent);
     block.animator = object.Add<Animator>(Flinch());
     block.animator->SetFloat("speed", 1);
+    object.Add<SinkUnderTheStrip>();
     return block;
 }
 

@@ -6,6 +6,7 @@
 #include "gameplay/camera/camera_follow_controller.h"
 #include "gameplay/versus/score_manager_coilrun.h"
 #include "kits/skin/applicators.h"
+#include "scene/board/backdrop.h"
 #include "scene/stage.h"
 #include "scene/widgets/basics.h"
 
@@ -65,6 +66,19 @@ private:
     }
 };
 
+/// The board's lanes run on up the strip, so that the board seems to pass under the figures. Where the strip
+/// fades out, they fade with it into the lanes behind.
+void Lanes(Widget veil, bool fading) {
+    for (const float x : laneXs) {
+        const float middle = 0.5f + x / viewWidth;
+        const float halfWidth = laneWidth / viewWidth / 2;
+        const Widget lane = Box(veil, {}, LaneColor()).Named("Lane");
+        lane.Get<UIRect>().SetAnchors({middle - halfWidth, 0}, {middle + halfWidth, 1});
+        lane.Get<UIRect>().SetSizeDelta({0, 0});
+        if (fading) lane.Get<Image>().bottomColor = LaneColor().WithAlpha(0);
+    }
+}
+
 /// A strip across the layer that hangs from `top`, behind the figures.
 Widget Veil(Widget layer, float top, float height) {
     const Widget veil = Box(layer, {}, theme::ink).Named("Veil").Docked(anchor::top, {0, -top});
@@ -80,7 +94,10 @@ void BuildHud(const Stage& stage) {
     // The board is seen from under the strip, where it softly fades in.
     const Widget edge = Veil(stage.hud, 0, fade);
     edge.Get<Image>().bottomColor = theme::ink.WithAlpha(0);
-    Veil(stage.hud, -aboveSafeArea, aboveSafeArea).Add<StripFloor>().fade = edge.Get<UIRect>();
+    Lanes(edge, true);
+    const Widget strip = Veil(stage.hud, -aboveSafeArea, aboveSafeArea);
+    strip.Add<StripFloor>().fade = edge.Get<UIRect>();
+    Lanes(strip, false);
 
     const Widget score = Text(stage.hud, "", {.size = 104}).Named("Score").At(anchor::top, {0, -175});
     HoldInStrip(score);

@@ -76,7 +76,8 @@ TEST_F(ModesTest, EveryBoardRepaintsTheBlocksReadablyAndLeavesTheRunAlone) {
         if (!skin->GetSkinItem<SkinItem_ColorBase>("BlockBegin")) continue;
         SkinManager::Instance()->SetSkin(SkinManager::boardLayer, skin);
         const Block& placed = *BlockManager::Instance()->Blocks().front();
-        EXPECT_EQ(placed.colorImage->color,
+        // Its alpha fades it under the strip at the top of the screen.
+        EXPECT_EQ(placed.colorImage->color.WithAlpha(1),
                   BlockColorManager::Instance()->GetBlockColor(placed.Value(), false));
         for (int value = 1; value <= 50; ++value) {
             const Color face = BlockColorManager::Instance()->GetBlockColor(value, false);

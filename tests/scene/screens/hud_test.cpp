@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
@@ -72,6 +73,19 @@ void ExpectClear(const std::vector<Rect>& figures, const std::vector<Rect>& piec
     }
 }
 
+/// A block that shows little below the strip does not show at all, so that it comes out from under it whole.
+void ExpectNoSliverAtTheEdge(float floorOfTheStrip) {
+    const Camera& camera = *Camera::Main();
+    for (const Block* block : BlockManager::Instance()->Blocks()) {
+        const float top = camera.WorldToScreenPoint({0, block->Position().y + block->Extent(), 0}).y;
+        const float bottom = camera.WorldToScreenPoint({0, block->BottomY(), 0}).y;
+        const float shown = (floorOfTheStrip - bottom) / (top - bottom);
+        if (shown <= 0 || shown >= 0.3f) continue;
+        for (const SpriteRenderer* image : block->Object().GetAllInChildren<SpriteRenderer>())
+            ASSERT_EQ(image->color.a, 0) << shown << " of the block shows";
+    }
+}
+
 void StartChallenge(Player& player) {
     player.Quit();
     player.host.seed = 3;
@@ -107,6 +121,7 @@ TEST(HudTest, NoBlockOrRivalShowsUnderAFigureNorAnyAheadUnderTheRouletteAtAnySha
                 for (const std::string_view figure : {"Score", "Level bar", "Mission", "Progress"})
                     ASSERT_NO_FATAL_FAILURE(ExpectClear(Figure(figure), all, floor))
                         << figure << ", frame " << frame;
+                ASSERT_NO_FATAL_FAILURE(ExpectNoSliverAtTheEdge(floor)) << "frame " << frame;
                 // What the head has passed may go under it.
                 const float head = BallSnakeManager::Player()->Position_Visual().y - 0.25f;
                 ASSERT_NO_FATAL_FAILURE(ExpectClear(Figure("Roulette"), Pieces(head), floor))

@@ -9,6 +9,7 @@
 #include "engine/scene/active_list.h"
 #include "gameplay/names/username.h"
 #include "gameplay/pieces/block.h"
+#include "gameplay/snake/ball_counter.h"
 #include "gameplay/snake/ball_snake.h"
 #include "gameplay/versus/placement_manager.h"
 #include "scene/board/parts.h"
@@ -27,6 +28,8 @@ constexpr float placeY = 1.2f;
 class TagInTheClear : public Component {
 public:
     std::array<Ref<WorldText>, 2> lines;
+    /// Its snake's count of balls.
+    Ref<WorldText> count;
 
 private:
     /// Beside a block that the head pushes, under it, or higher, beside the count of balls.
@@ -91,9 +94,14 @@ private:
             const Rect at = LineAt(*line, tag);
             // The board comes down toward the tag, and rivals climb past it.
             const Rect kept = Rect::Around(at.Centre(), at.Size() + Vec2(0, 2 * room));
-            if (!ClearOfBlocks(kept) || !ClearOfFigures(kept)) return false;
+            // Its own snake's count moves with it.
+            if (!ClearOfBlocks(kept) || !ClearOfFigures(kept) || at.Overlaps(Around(*count))) return false;
         }
         return true;
+    }
+
+    static Rect Around(const WorldText& text) {
+        return Rect::Around(text.Object().Position(), text.TextSize());
     }
 
     static bool ClearOfBlocks(const Rect& tag) {
@@ -110,10 +118,10 @@ private:
         bool clear = true;
         Object().GetScene().Service<ActiveList<Readable>>().ForEach([&](const Readable& figure) {
             const WorldText& text = *figure.text;
-            if (!clear || text.Object().Parent() == &Object() || !text.Enabled() || text.color.a <= 0 ||
-                text.PlainText().empty())
+            if (!clear || text.Object().Parent() == &Object() || &text == count.Get() || !text.Enabled() ||
+                text.color.a <= 0 || text.PlainText().empty())
                 return;
-            clear = !tag.Overlaps(Rect::Around(text.Object().Position(), text.TextSize()));
+            clear = !tag.Overlaps(Around(text));
         });
         return clear;
     }
@@ -145,7 +153,9 @@ void AddTag(SceneObject& parent, BallSnake& snake, Color placeColor) {
     placement.textComponent = AddTagLine(tag, placeY, placeColor);
     snake.placement = placement;
 
-    tag.Add<TagInTheClear>().lines = {username.textComponent, placement.textComponent};
+    auto& clear = tag.Add<TagInTheClear>();
+    clear.lines = {username.textComponent, placement.textComponent};
+    clear.count = snake.Object().GetInChildren<BallSnake_BallCounter>(true)->valueTextComponent;
 }
 
 }  // namespace coilrun

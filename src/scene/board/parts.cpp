@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/active_list.h"
 #include "scene/widgets/theme.h"
@@ -54,6 +55,24 @@ WorldText& AddFloatingText(SceneObject& parent, Vec2 position, float size, Color
 
 void KeepInView(WorldText& text) {
     text.Object().Add<KeepTextInView>();
+}
+
+const std::vector<ReadableFigures::Figure>& ReadableFigures::ThisFrame(Scene& scene) {
+    if (std::exchange(frame, Time::Frame()) == Time::Frame()) return figures;
+    figures.clear();
+    scene.Service<ActiveList<Readable>>().ForEach([this](const Readable& readable) {
+        const WorldText& text = *readable.text;
+        if (text.Enabled() && text.color.a > 0 && !text.PlainText().empty())
+            figures.push_back({&text, Rect::Around(text.Object().Position(), text.TextSize())});
+    });
+    return figures;
+}
+
+void ReadableFigures::Moved(const WorldText& text, Rect bounds) {
+    for (Figure& figure : figures) {
+        if (figure.text == &text) return void(figure.bounds = bounds);
+    }
+    figures.push_back({&text, bounds});
 }
 
 void Readable::OnEnable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,24 @@ private:
     void OnEnable() override;
 };
 void MarkReadable(WorldText& text);
+
+/// Where the readable figures show this frame, gathered once a frame for every tag that asks.
+class ReadableFigures {
+public:
+    struct Figure {
+        const WorldText* text;
+        Rect bounds;
+    };
+
+    ReadableFigures() { figures.reserve(64); }
+    const std::vector<Figure>& ThisFrame(Scene& scene);
+    /// For a figure that has moved or come out since the frame's figures were gathered.
+    void Moved(const WorldText& text, Rect bounds);
+
+private:
+    std::vector<Figure> figures;
+    std::int64_t frame = -1;
+};
 
 /// An inactive object to build a pool's model on.
 SceneObject& NewModel(SceneObject& pools, std::string name);

@@ -47,6 +47,13 @@ private:
     }
 
     void LateUpdate() override {
+        for (std::size_t i = 0; i < lines.size(); ++i) sizes[i] = lines[i]->TextSize();
+        figures = &Object().GetScene().Service<ReadableFigures>().ThisFrame(Object().GetScene());
+        const WorldText* counter = count.Get();
+        ownCount.reset();
+        for (const auto& figure : *figures) {
+            if (figure.text == counter) ownCount = figure.bounds;
+        }
         // The first place that is clear, unless the one it stands at still is: over the head is always best.
         std::optional<Vec2> next;
         for (std::size_t spot = 0; spot < spots.size() && !next; ++spot) {
@@ -59,8 +66,13 @@ private:
             shownFor = 0;
             // As they would keep themselves in view by the next frame.
             const Vec2 tag = Object().Position();
-            for (const Ref<WorldText>& line : lines)
-                line->Object().SetPosition({LineAt(*line, tag).Centre(), line->Object().Position().z});
+            auto& shared = Object().GetScene().Service<ReadableFigures>();
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const Rect at = LineAt(i, tag);
+                lines[i]->Object().SetPosition({at.Centre(), lines[i]->Object().Position().z});
+                // So that the tags after it this frame keep clear of where it now is.
+                shared.Moved(*lines[i], at);
+            }
         }
         shown = next.has_value();
         shownFor += Time::Delta();
@@ -76,32 +88,29 @@ private:
         return {spots[spot].x * toMiddle * side, spots[spot].y};
     }
 
-    float Width() const { return std::max(lines[0]->TextSize().x, lines[1]->TextSize().x); }
+    float Width() const { return std::max(sizes[0].x, sizes[1].x); }
 
     /// Where a line would show with the tag at that place, as it keeps itself in view.
-    Rect LineAt(const WorldText& line, Vec2 tag) const {
-        const Vec2 size = line.TextSize();
+    Rect LineAt(std::size_t line, Vec2 tag) const {
+        const Vec2 size = sizes[line];
         const float reach = Camera::Main()->VisibleBounds().width / 2 - size.x / 2 - 0.1f;
         // Its own x is where it last slid to, so only its height counts.
-        const Vec2 centre = tag + Vec2(0, line.Object().LocalPosition().y);
+        const Vec2 centre = tag + Vec2(0, lines[line]->Object().LocalPosition().y);
         return Rect::Around({std::clamp(centre.x, -reach, reach), centre.y}, size);
     }
 
     /// With the tag at that offset from the head.
     bool IsClear(Vec2 offset, float room) const {
         const Vec2 tag = Vec2(Object().Parent()->Position()) + offset;
-        for (const Ref<WorldText>& line : lines) {
-            const Rect at = LineAt(*line, tag);
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            const Rect at = LineAt(line, tag);
             // The board comes down toward the tag, and rivals climb past it.
             const Rect kept = Rect::Around(at.Centre(), at.Size() + Vec2(0, 2 * room));
             // Its own snake's count moves with it.
-            if (!ClearOfBlocks(kept) || !ClearOfFigures(kept) || at.Overlaps(Around(*count))) return false;
+            if (!ClearOfBlocks(kept) || !ClearOfFigures(kept) || (ownCount && at.Overlaps(*ownCount)))
+                return false;
         }
         return true;
-    }
-
-    static Rect Around(const WorldText& text) {
-        return Rect::Around(text.Object().Position(), text.TextSize());
     }
 
     static bool ClearOfBlocks(const Rect& tag) {
@@ -115,18 +124,19 @@ private:
     }
 
     bool ClearOfFigures(const Rect& tag) const {
-        bool clear = true;
-        Object().GetScene().Service<ActiveList<Readable>>().ForEach([&](const Readable& figure) {
-            const WorldText& text = *figure.text;
-            if (!clear || text.Object().Parent() == &Object() || &text == count.Get() || !text.Enabled() ||
-                text.color.a <= 0 || text.PlainText().empty())
-                return;
-            clear = !tag.Overlaps(Around(text));
-        });
-        return clear;
+        const WorldText* counter = count.Get();
+        for (const auto& figure : *figures) {
+            if (figure.text != counter && figure.text->Object().Parent() != &Object() &&
+                tag.Overlaps(figure.bounds))
+                return false;
+        }
+        return true;
     }
 
     std::array<float, 2> alphas{1, 1};
+    std::array<Vec2, 2> sizes{};
+    const std::vector<ReadableFigures::Figure>* figures = nullptr;
+    std::optional<Rect> ownCount;
     bool shown = true;
     float shownFor = fadeIn;
 };

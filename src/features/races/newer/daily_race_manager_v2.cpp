@@ -87,8 +87,8 @@ constexpr RaceDay participation{lastParticipationDayKey, lastParticipationDateKe
 /// A store may hold days alone, or one whole date without the other: earlier, a run on a race day that a
 /// version without the date keys had begun wrote only the run's date. Both days are given whole dates before
 /// either is compared, so that the two are read in one way. A run plays the board of the race day then
-/// current, so the race began no later than the last run and the last run was no later than the race's day;
-/// both are at most today.
+/// current, so a race day without its date came no later than a run with one, and a run without its date no
+/// later than the race day now stored. Neither comes after today.
 void KeepWholeDates(local_days today) {
     race.KeepWholeDate(participation.Date().value_or(today));
     participation.KeepWholeDate(race.Date().value_or(today));

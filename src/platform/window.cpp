@@ -30,6 +30,8 @@ void SetHints() {
 void RestartVideoThroughEgl() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // Should the display not take it back, SDL would fall back on a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("The display could not be opened again");
     // Video starts taking text, which the game asks for only in a text field.
     SDL_StopTextInput();

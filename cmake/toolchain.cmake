@@ -30,5 +30,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD AND NOT COILRUN_SANITIZERS)
-  add_link_options(-fuse-ld=mold -Wl,--gc-sections)
+  add_link_options(-fuse-ld=mold)
+endif()
+# A release build leaves out what nothing calls, whichever linker it uses.
+if(NOT COILRUN_SANITIZERS)
+  add_link_options($<$<CONFIG:Release>:-Wl,--gc-sections>)
 endif()

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 #include "engine/runtime.h"
 #include "engine/storage/preference_file.h"
@@ -10,9 +11,14 @@ int main() {
     using namespace coilrun;
     try {
         SdlHost host("Coilrun", "coilrun");
-        Runtime runtime(host);
-        LaunchGame({});
-        while (host.AwaitFrame()) runtime.Frame();
+        std::optional<Runtime> runtime;
+        // Opening the window takes longer than building the scene and composing its first frame.
+        host.OpenBeside([&host, &runtime] {
+            runtime.emplace(host);
+            LaunchGame({});
+            runtime->Frame();
+        });
+        while (host.AwaitFrame()) runtime->Frame();
         return EXIT_SUCCESS;
     } catch (const StoreError&) {
         fmt::print(stderr, "Coilrun is already running.\n");

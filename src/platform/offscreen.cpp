@@ -7,16 +7,18 @@
 namespace coilrun {
 
 struct Offscreen::Device {
+    explicit Device(RendererKind kind) : renderer(*window, kind, false) {}
+
     SdlVideo video;
     SdlPtr<SDL_Window> window =
         Made(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN), "No offscreen window");
-    PictureRenderer renderer{*window, false};
+    PictureRenderer renderer;
 };
 
-Offscreen::Offscreen() {
+Offscreen::Offscreen(RendererKind kind) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    device = std::make_unique<Device>();
+    device = std::make_unique<Device>(kind);
 }
 
 Offscreen::~Offscreen() = default;

@@ -4,13 +4,14 @@
 #include <memory>
 
 #include "engine/host/picture.h"
+#include "platform/renderer_kind.h"
 
 namespace coilrun {
 
 /// Draws pictures without a display, pixel for pixel as the window would. Failures throw.
 class Offscreen {
 public:
-    Offscreen();
+    explicit Offscreen(RendererKind kind = RendererKind::OpenGl);
     ~Offscreen();
 
     /// It must be given every picture of a launch that brings atlas patches.

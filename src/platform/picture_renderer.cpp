@@ -1,5 +1,6 @@
 #include "platform/picture_renderer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace coilrun {
@@ -13,6 +14,28 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+/// Read as a renderer is made, so the window and the offscreen renderer draw alike.
+void SetRendererHints() {
+    // Fixed-function OpenGL draws a picture's textured triangles to the same pixels as the renderer's
+    // shaders, and compiling those shaders took over half of the renderer's start.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+}
+
+SDL_Renderer* MakeRenderer(SDL_Window& window, RendererKind kind, bool vsync) {
+    SetRendererHints();
+    const Uint32 way = kind == RendererKind::OpenGl ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
+    return SDL_CreateRenderer(&window, -1, way | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+}
+
+/// A colour without its alpha multiplied in. Premultiplied, no channel outgrows the alpha.
+Pixel Straight(Pixel pixel) {
+    if (pixel.a == 0 || pixel.a == 255) return pixel;
+    const auto channel = [alpha = pixel.a](std::uint8_t value) {
+        return static_cast<std::uint8_t>(std::min(255, (value * 255 + alpha / 2) / alpha));
+    };
+    return {channel(pixel.r), channel(pixel.g), channel(pixel.b), pixel.a};
+}
+
 SDL_Rect Rounded(const Rect& rect) {
     const glm::ivec2 min = glm::round(rect.Min());
     const glm::ivec2 max = glm::round(rect.Max());
@@ -21,10 +44,8 @@ SDL_Rect Rounded(const Rect& rect) {
 
 }  // namespace
 
-PictureRenderer::PictureRenderer(SDL_Window& window, bool vsync)
-    : renderer(Made(
-          SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)),
-          "OpenGL is not available")) {}
+PictureRenderer::PictureRenderer(SDL_Window& window, RendererKind kind, bool vsync)
+    : renderer(Made(MakeRenderer(window, kind, vsync), "No renderer could be made")) {}
 
 void PictureRenderer::Draw(const Picture& picture, const SDL_Rect& area) {
     UpdateAtlas(picture);
@@ -55,30 +76,58 @@ void PictureRenderer::UpdateAtlas(const Picture& picture) {
         atlas = Made(SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlasSize.x,
                                        atlasSize.y),
                      "The atlas could not be made");
-        SDL_SetTextureBlendMode(atlas.get(), PremultipliedBlend());
+        ChooseBlend();
         SDL_SetTextureScaleMode(atlas.get(), SDL_ScaleModeLinear);
     }
     for (const Picture::AtlasPatch& patch : picture.patches) {
         const SDL_Rect place{patch.corner.x, patch.corner.y, patch.bitmap.size.x, patch.bitmap.size.y};
-        SDL_UpdateTexture(atlas.get(), &place, patch.bitmap.pixels.data(),
-                          place.w * static_cast<int>(sizeof(Pixel)));
+        const std::vector<Pixel>* pixels = &patch.bitmap.pixels;
+        if (straight) {
+            straightPixels.resize(pixels->size());
+            std::ranges::transform(*pixels, straightPixels.begin(), Straight);
+            pixels = &straightPixels;
+        }
+        SDL_UpdateTexture(atlas.get(), &place, pixels->data(), place.w * static_cast<int>(sizeof(Pixel)));
     }
 }
 
+void PictureRenderer::ChooseBlend() {
+    straight = SDL_SetTextureBlendMode(atlas.get(), PremultipliedBlend()) != 0;
+    // SDL's software renderer knows only the blend of straight colours.
+    if (straight && SDL_SetTextureBlendMode(atlas.get(), SDL_BLENDMODE_BLEND) != 0)
+        ThrowSdlError("The renderer cannot blend");
+}
+
 void PictureRenderer::DrawBatches(const Picture& picture) {
+    if (picture.vertices.empty()) return;
     constexpr int stride = sizeof(Picture::Vertex);
+    const Picture::Vertex& first = picture.vertices.front();
+    int colorStride = 0;
+    const SDL_Color* colors = VertexColors(picture, colorStride);
     const int* indices = picture.indices.data();
     for (const Picture::Batch& batch : picture.batches) {
-        const Picture::Vertex& first = picture.vertices.front();
         const SDL_Rect clip = Rounded(batch.clip);
         SDL_RenderSetClipRect(Sdl(), &clip);
-        SDL_RenderGeometryRaw(Sdl(), atlas.get(), &first.position.x, stride,
-                              reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
-                              static_cast<int>(picture.vertices.size()), indices, batch.indexCount,
+        SDL_RenderGeometryRaw(Sdl(), atlas.get(), &first.position.x, stride, colors, colorStride, &first.uv.x,
+                              stride, static_cast<int>(picture.vertices.size()), indices, batch.indexCount,
                               sizeof(int));
         indices += batch.indexCount;
     }
     SDL_RenderSetClipRect(Sdl(), nullptr);
+}
+
+const SDL_Color* PictureRenderer::VertexColors(const Picture& picture, int& stride) {
+    if (!straight) {
+        stride = sizeof(Picture::Vertex);
+        return reinterpret_cast<const SDL_Color*>(&picture.vertices.front().color);
+    }
+    straightColors.resize(picture.vertices.size());
+    std::ranges::transform(picture.vertices, straightColors.begin(), [](const Picture::Vertex& vertex) {
+        const Pixel color = Straight(vertex.color);
+        return SDL_Color{color.r, color.g, color.b, color.a};
+    });
+    stride = sizeof(SDL_Color);
+    return straightColors.data();
 }
 
 }  // namespace coilrun

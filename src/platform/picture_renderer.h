@@ -1,14 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/host/picture.h"
+#include "platform/renderer_kind.h"
 #include "platform/sdl_handles.h"
 
 namespace coilrun {
 
-/// Draws the engine's pictures on the GPU.
+/// Draws the engine's pictures with one of SDL's renderers.
 class PictureRenderer {
 public:
-    PictureRenderer(SDL_Window& window, bool vsync);
+    /// Throws when SDL cannot make that kind of renderer for the window.
+    PictureRenderer(SDL_Window& window, RendererKind kind, bool vsync);
 
     /// Stretches the picture over `area` of the current target and leaves the rest black.
     void Draw(const Picture& picture, const SDL_Rect& area);
@@ -16,11 +20,17 @@ public:
 
 private:
     void UpdateAtlas(const Picture& picture);
+    void ChooseBlend();
     void DrawBatches(const Picture& picture);
+    const SDL_Color* VertexColors(const Picture& picture, int& stride);
 
     SdlPtr<SDL_Renderer> renderer;
     SdlPtr<SDL_Texture> atlas;
     glm::ivec2 atlasSize{};
+    // Where the renderer lacks the premultiplied blend, colours are divided back out into these.
+    bool straight = false;
+    std::vector<Pixel> straightPixels;
+    std::vector<SDL_Color> straightColors;
 };
 
 }  // namespace coilrun

@@ -19,8 +19,10 @@ struct SdlDeleter {
 template <class T>
 using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
+/// Some of SDL's failures give no reason.
 [[noreturn]] inline void ThrowSdlError(const std::string& what) {
-    throw std::runtime_error(what + ": " + SDL_GetError());
+    const std::string reason = SDL_GetError();
+    throw std::runtime_error(reason.empty() ? what : what + ": " + reason);
 }
 
 /// Takes over what SDL made, or throws SDL's reason for not making it.

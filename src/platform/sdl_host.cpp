@@ -28,14 +28,14 @@ SdlHost::SdlHost(const char* title, const char* dataFolderName)
     if (!dataFolder.empty()) log.emplace(dataFolder / "log.txt", logSize);
 }
 
+void SdlHost::OpenBeside(const std::function<void()>& launch) {
+    display.Beside(launch, [this] { window.Open(); });
+    window.Measure();
+    if (!window.Fallbacks().empty())
+        Log::Warning("The window draws with {}. {}", window.Drawing(), window.Fallbacks());
+}
+
 bool SdlHost::AwaitFrame() {
-    // The first frame is due at once, and nothing comes from a window that has not been shown: it is composed
-    // while the renderer is still being made, and waits for it only to be drawn.
-    if (!window.IsShown()) {
-        window.Open();
-        return !quit;
-    }
-    window.AwaitRenderer();
     // Where the display paces the frames this never sleeps: the margin keeps it from racing the refresh.
     const int refreshRate = window.RefreshRate();
     const double period =
@@ -70,9 +70,10 @@ void SdlHost::WriteLog(LogLevel level, std::string_view line) {
 
 void SdlHost::ShowMessage(std::string_view message) {
     fmt::print(stderr, "{}\n", message);
-    window.AwaitRenderer();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window.Sdl()),
-                             std::string(message).c_str(), nullptr);
+    display.Run([this, &message] {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window.Sdl()),
+                                 std::string(message).c_str(), nullptr);
+    });
 }
 
 void SdlHost::PollInput(std::vector<InputEvent>& events) {
@@ -81,14 +82,15 @@ void SdlHost::PollInput(std::vector<InputEvent>& events) {
 }
 
 void SdlHost::SetTextInput(bool on) {
-    window.AwaitRenderer();
-    on ? SDL_StartTextInput() : SDL_StopTextInput();
+    display.Run([on] { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
 }
 
 void SdlHost::Present(const Picture& picture) {
-    window.Show(picture);
-    // Finding an audio device can be slow, and the first picture should not wait for it.
-    if (waitingFeed) speaker.emplace(std::exchange(waitingFeed, nullptr));
+    display.Run([this, &picture] {
+        window.Show(picture);
+        // Finding an audio device can be slow, and the first picture should not wait for it.
+        if (waitingFeed) speaker.emplace(std::exchange(waitingFeed, nullptr));
+    });
 }
 
 std::optional<Bitmap> SdlHost::RasteriseSvg(std::string_view svg, glm::ivec2 size) {
@@ -101,13 +103,13 @@ void SdlHost::SetAudioFeed(AudioFeed feed) {
 }
 
 std::string SdlHost::Clipboard() const {
-    window.AwaitRenderer();
-    return Owned(SDL_GetClipboardText());
+    std::string text;
+    display.Run([&text] { text = Owned(SDL_GetClipboardText()); });
+    return text;
 }
 
 void SdlHost::SetClipboard(std::string_view text) {
-    window.AwaitRenderer();
-    SDL_SetClipboardText(std::string(text).c_str());
+    display.Run([&text] { SDL_SetClipboardText(std::string(text).c_str()); });
 }
 
 void SdlHost::OpenAddress(std::string_view address) {

@@ -4,6 +4,7 @@
 
 #include "engine/host/host.h"
 #include "engine/storage/capped_file.h"
+#include "platform/display_thread.h"
 #include "platform/speaker.h"
 #include "platform/window.h"
 
@@ -15,6 +16,10 @@ class SdlHost : public Host {
 public:
     SdlHost(const char* title, const char* dataFolderName);
 
+    /// Opens the window while `launch` runs on a thread of its own, and waits for both; call it before
+    /// anything else. What `launch` asks of the host that needs the display is done on this thread once the
+    /// window is open. Rethrows what `launch` threw, and otherwise why the window could not open.
+    void OpenBeside(const std::function<void()>& launch);
     /// Sleeps until a frame is due, and for as long as the window is minimised. False once the user has quit.
     bool AwaitFrame();
 
@@ -41,8 +46,7 @@ public:
     void SetClipboard(std::string_view text) override;
     void OpenAddress(std::string_view address) override;
     void MoveToBackground() override {
-        window.AwaitRenderer();
-        SDL_MinimizeWindow(window.Sdl());
+        display.Run([this] { SDL_MinimizeWindow(window.Sdl()); });
     }
     std::string LanguageCode() const override;
     bool IsOnline() const override;
@@ -51,6 +55,8 @@ private:
     void Take(const SDL_Event& event);
     void SleepWhileMinimised();
 
+    // The thread that makes the host owns its display.
+    mutable DisplayThread display;
     Window window;
     std::filesystem::path programFolder = LocateProgramFolder();
     std::filesystem::path dataFolder;

@@ -3,6 +3,11 @@
 #include <string_view>
 #include <utility>
 
+#include <dlfcn.h>
+#include <fmt/format.h>
+// Last, for its macros.
+#include <X11/Xlib.h>
+
 namespace coilrun {
 namespace {
 
@@ -19,24 +24,49 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // Fixed-function OpenGL draws a picture's textured triangles to the same pixels as the renderer's
-    // shaders, and compiling those shaders took over half of the renderer's start.
-    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
 }
 
-/// On a thread of its own: nothing else talks to the display until it is loaded.
-void LoadDriver() {
-    if (SDL_GL_LoadLibrary(nullptr) != 0) ThrowSdlError("OpenGL is not available");
+/// SDL's video on X11 chooses between GLX and EGL as it starts.
+void RestartVideoThroughEgl() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // Should the display not take it back, SDL would fall back on a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("The display could not be opened again");
+    // Video starts taking text, which the game asks for only in a text field.
+    SDL_StopTextInput();
 }
 
-/// Made on a thread of its own, and let go there so that the main thread can take its context up.
-std::unique_ptr<PictureRenderer> MakeRenderer(SDL_Window* window) {
-    auto renderer = std::make_unique<PictureRenderer>(*window, true);
-    SDL_GL_MakeCurrent(window, nullptr);
-    return renderer;
-}
+/// Xlib ends the process at an X error that nobody handles, and OpenGL without a driver for the display makes
+/// one as it starts. While it lives, such an error is let pass, and the attempt fails further on. Xlib is
+/// there only when SDL's video uses it.
+class XErrorsLetPass {
+public:
+    XErrorsLetPass() {
+        if (void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD)) {
+            setHandler = reinterpret_cast<decltype(&XSetErrorHandler)>(dlsym(xlib, "XSetErrorHandler"));
+            dlclose(xlib);
+        }
+        if (setHandler) previous = setHandler([](Display*, XErrorEvent*) { return 0; });
+    }
+    XErrorsLetPass(const XErrorsLetPass&) = delete;
+    XErrorsLetPass& operator=(const XErrorsLetPass&) = delete;
+    ~XErrorsLetPass() {
+        if (setHandler) setHandler(previous);
+    }
+
+private:
+    decltype(&XSetErrorHandler) setHandler = nullptr;
+    XErrorHandler previous = nullptr;
+};
 
 }  // namespace
+
+struct Window::Way {
+    const char* name;
+    RendererKind kind;
+    bool throughEgl;
+};
 
 Window::Window(const char* title) : title(title), size(PlannedSize()), viewport(size, size) {
     // Without a display SDL falls back on these, and the game would run unseen.
@@ -46,33 +76,49 @@ Window::Window(const char* title) : title(title), size(PlannedSize()), viewport(
     }
     SetHints();
     SDL_StopTextInput();
-    loading = std::async(std::launch::async, LoadDriver);
 }
 
-void Window::Open() const {
-    if (window) return;
-    loading.get();
-    constexpr Uint32 flags =
-        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
+void Window::Open() {
+    if (renderer) return;
+    constexpr Way ways[] = {
+        {"OpenGL", RendererKind::OpenGl, false},
+        {"OpenGL through EGL", RendererKind::OpenGl, true},
+        {"SDL's software renderer", RendererKind::Software, false},
+    };
+    for (const Way& way : ways) {
+        // Elsewhere OpenGL comes through EGL from the start.
+        if (way.throughEgl && std::string_view(SDL_GetCurrentVideoDriver()) != "x11") continue;
+        try {
+            OpenWith(way);
+            drawing = way.name;
+            return;
+        } catch (const std::runtime_error& failure) {
+            renderer.reset();
+            window.reset();
+            fallbacks += fmt::format("{}{}: {}", fallbacks.empty() ? "" : "; ", way.name, failure.what());
+        }
+    }
+    throw std::runtime_error("No renderer could be made. " + fallbacks);
+}
+
+void Window::OpenWith(const Way& way) {
+    if (way.throughEgl) RestartVideoThroughEgl();
+    // A failure that gives no reason must not be given the last one's.
+    SDL_ClearError();
+    const bool openGl = way.kind == RendererKind::OpenGl;
+    const XErrorsLetPass letPass;
+    constexpr Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window = Made(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                   size.y, flags),
+                                   size.y, flags | (openGl ? SDL_WINDOW_OPENGL : 0)),
                   "The window could not be opened");
-    // The window holds the driver now.
-    SDL_GL_UnloadLibrary();
     SDL_SetWindowMinimumSize(window.get(), 180, 320);
-    Measure();
-    making = std::async(std::launch::async, MakeRenderer, window.get());
+    renderer = std::make_unique<PictureRenderer>(*window, way.kind, true);
 }
 
-void Window::AwaitRenderer() const {
-    Open();
-    if (!renderer) renderer = making.get();
-}
-
-void Window::Measure() const {
+void Window::Measure() {
     glm::ivec2 pixels;
     glm::ivec2 points;
-    SDL_GL_GetDrawableSize(Sdl(), &pixels.x, &pixels.y);
+    SDL_GetRendererOutputSize(renderer->Sdl(), &pixels.x, &pixels.y);
     SDL_GetWindowSize(Sdl(), &points.x, &points.y);
     viewport = Viewport(pixels, points);
 }
@@ -88,7 +134,6 @@ int Window::RefreshRate() const {
 }
 
 void Window::Show(const Picture& picture) {
-    AwaitRenderer();
     if (!std::exchange(shown, true)) SDL_ShowWindow(Sdl());
     renderer->Draw(picture, {viewport.corner.x, viewport.corner.y, viewport.size.x, viewport.size.y});
     SDL_RenderPresent(renderer->Sdl());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 
@@ -9,15 +8,16 @@
 
 namespace coilrun {
 
-/// The game's window. It stays hidden until it has something to show. Throws when there is no display.
+/// The game's window. It stays hidden until it has something to show. Only the thread that makes it may use
+/// it. Throws when there is no display.
 class Window {
 public:
-    /// Begins to load the graphics driver. Until the window opens, the viewport is the size it will have.
+    /// Starts SDL's video and plans the window's size. Until `Measure`, the viewport is the size planned.
     explicit Window(const char* title);
 
     const Viewport& GetViewport() const { return viewport; }
-    /// Call when SDL reports any change to the window.
-    void Measure() const;
+    /// Call when the window opens, and when SDL reports any change to it.
+    void Measure();
     bool IsMinimised() const;
     /// Whether a picture has been shown, which first shows the window.
     bool IsShown() const { return shown; }
@@ -25,23 +25,26 @@ public:
     void Show(const Picture& picture);
     /// Null until the window opens.
     SDL_Window* Sdl() const { return window.get(); }
-    /// Opens the window once the driver is loaded, and begins to make its renderer.
-    void Open() const;
-    /// Opens the window and waits until the renderer is made. Call it before anything else that talks to the
-    /// display.
-    void AwaitRenderer() const;
+    /// Opens the window with the first way to draw that works: OpenGL, OpenGL through EGL, and SDL's software
+    /// renderer. Throws when none does.
+    void Open();
+    /// How it draws, and why it does not draw in a better way; empty until it opens.
+    const std::string& Drawing() const { return drawing; }
+    const std::string& Fallbacks() const { return fallbacks; }
 
 private:
+    struct Way;
+
+    void OpenWith(const Way& way);
+
     SdlVideo video;
     std::string title;
     glm::ivec2 size;
-    // Loading the graphics driver takes longer than building the game's scene, so it is loaded meanwhile.
-    mutable std::future<void> loading;
-    mutable SdlPtr<SDL_Window> window;
-    // Making the renderer takes longer than composing the first frame.
-    mutable std::future<std::unique_ptr<PictureRenderer>> making;
-    mutable std::unique_ptr<PictureRenderer> renderer;
-    mutable Viewport viewport;
+    SdlPtr<SDL_Window> window;
+    std::unique_ptr<PictureRenderer> renderer;
+    std::string drawing;
+    std::string fallbacks;
+    Viewport viewport;
     bool shown = false;
 };
 

@@ -31,7 +31,7 @@ TEST(SdlInputTest, ATouchOnALetterboxedWindowLandsWhereTheFingerIs) {
     const Offscreen display;
     const auto window = Made(SDL_CreateWindow("", 0, 0, 160, 80, SDL_WINDOW_HIDDEN), "No window");
     const Viewport viewport({160, 80}, {160, 80});
-    PictureRenderer renderer(*window, false);
+    PictureRenderer renderer(*window, RendererKind::OpenGl, false);
     renderer.Draw({.size = viewport.size}, {viewport.corner.x, 0, viewport.size.x, viewport.size.y});
 
     SDL_Event touch{.tfinger = {.type = SDL_FINGERDOWN, .x = 0.375f, .y = 0.5f}};
@@ -50,27 +50,48 @@ TEST(SvgTest, EveryShippedPictureDrawsSomethingAndABrokenOneIsRefused) {
     EXPECT_FALSE(DrawSvg("not a picture", {64, 64}));
 }
 
-TEST(OffscreenTest, BlendsTheRightWayUp) {
+// SDL's software renderer lacks the premultiplied blend that OpenGL draws with, and must blend alike.
+class OffscreenTest : public ::testing::TestWithParam<RendererKind> {};
+
+TEST_P(OffscreenTest, BlendsTheRightWayUpAndLetsTheBackgroundThroughWhatIsClear) {
     struct Screenshots : HeadlessHost {
+        explicit Screenshots(RendererKind kind) : offscreen(kind) {}
         void Present(const Picture& picture) override { last = offscreen.Draw(picture); }
         Offscreen offscreen;
         Bitmap last;
-    } host;
-    host.display = Display::OfPhone({10, 10});
+    } host(GetParam());
+    host.display = Display::OfPhone({10, 20});
     const Runtime runtime(host);
-    Scene::Main().Create("Camera").Add<Camera>().background = Color::Hex(0x0000FF);
+    auto& camera = Scene::Main().Create("Camera").Add<Camera>();
+    camera.background = Color::Hex(0x0000FF);
+    camera.halfHeight = 10;
     auto& upperHalf = Scene::Main().Create("Square").Add<SpriteRenderer>();
     upperHalf.sprite = Sprite::Solid();
-    upperHalf.size = {10, 5};
+    upperHalf.size = {10, 10};
     upperHalf.color = colors::red.WithAlpha(0.5f);
-    upperHalf.Object().SetPosition({0, 2.5f, 0});
+    upperHalf.Object().SetPosition({0, 5, 0});
+    auto& disc = Scene::Main().Create("Disc").Add<SpriteRenderer>();
+    disc.sprite = Sprite::Disc();
+    disc.size = {10, 10};
+    disc.color = colors::white;
+    disc.Object().SetPosition({0, -5, 0});
     Scene::Main().Wake();
     Graphics::Present();
 
-    EXPECT_NEAR(host.last.pixels.front().r, 128, 1);
-    EXPECT_NEAR(host.last.pixels.front().b, 127, 1);
-    EXPECT_EQ(host.last.pixels.back().b, 255);
+    const auto at = [&host](int x, int y) { return host.last.pixels[y * 10 + x]; };
+    EXPECT_NEAR(at(0, 0).r, 128, 1);
+    EXPECT_NEAR(at(0, 0).b, 127, 1);
+    // The disc's square is clear in its corners, and white in its middle.
+    EXPECT_EQ(at(0, 19).b, 255);
+    EXPECT_EQ(at(0, 19).r, 0);
+    EXPECT_EQ(at(5, 15).r, 255);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachRenderer, OffscreenTest,
+                         ::testing::Values(RendererKind::OpenGl, RendererKind::Software),
+                         [](const auto& kind) {
+                             return kind.param == RendererKind::OpenGl ? "OpenGl" : "Software";
+                         });
 
 }  // namespace
 }  // namespace coilrun

@@ -71,6 +71,19 @@ private:
     bool failed = false;
 };
 
+std::string FormatRoundTrip(LocalTime time, seconds offset) {
+    const local_days date = floor<days>(time);
+    const year_month_day parts(date);
+    const ClockParts clock(time - date);
+    const ClockParts zone(abs(offset));
+    // The old local mean times had offsets in seconds, which hours and minutes alone would lose.
+    const std::string zoneSeconds = zone.seconds ? fmt::format(":{:02}", zone.seconds) : "";
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:06}0{}{:02}:{:02}{}", int{parts.year()},
+                       unsigned{parts.month()}, unsigned{parts.day()}, clock.hours, clock.minutes,
+                       clock.seconds, ((time - date) % 1s).count(), offset < 0s ? '-' : '+', zone.hours,
+                       zone.minutes, zoneSeconds);
+}
+
 }  // namespace
 
 ClockParts::ClockParts(TimeSpan span)
@@ -92,18 +105,12 @@ std::string DayMonthYearText(local_days date) {
                        int{parts.year()});
 }
 
+std::string RoundTripText(WallTime moment) {
+    return FormatRoundTrip(WallClock::ToLocal(moment), WallClock::UtcOffset(moment));
+}
+
 std::string RoundTripText(LocalTime time) {
-    const local_days date = floor<days>(time);
-    const year_month_day parts(date);
-    const ClockParts clock(time - date);
-    const seconds offset = WallClock::UtcOffset(WallClock::ToUniversal(time));
-    const ClockParts zone(abs(offset));
-    // The old local mean times had offsets in seconds, which hours and minutes alone would lose.
-    const std::string zoneSeconds = zone.seconds ? fmt::format(":{:02}", zone.seconds) : "";
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:06}0{}{:02}:{:02}{}", int{parts.year()},
-                       unsigned{parts.month()}, unsigned{parts.day()}, clock.hours, clock.minutes,
-                       clock.seconds, ((time - date) % 1s).count(), offset < 0s ? '-' : '+', zone.hours,
-                       zone.minutes, zoneSeconds);
+    return FormatRoundTrip(time, WallClock::UtcOffset(WallClock::ToUniversal(time)));
 }
 
 std::optional<WallTime> ParseRoundTrip(std::string_view text) {

@@ -85,8 +85,8 @@ LocalTime LeaderboardTimerManager::GetPlayerLastRecordedDate() {
     return lastJoin->time ? WallClock::ToLocal(*lastJoin->time) : LocalTime::min();
 }
 
-void LeaderboardTimerManager::SetPlayerLastRecordedDate(LocalTime date) {
-    Preferences::SetString(lastRecordedDateKey, RoundTripText(date));
+void LeaderboardTimerManager::SetPlayerLastRecordedDate(WallTime moment) {
+    Preferences::SetString(lastRecordedDateKey, RoundTripText(moment));
     *lastJoin = LastJoin{};
 }
 

@@ -48,7 +48,8 @@ public:
     static bool PlayerRecordedToday();
     /// The moment of the last join; the earliest time there is when none is stored or it cannot be read.
     static LocalTime GetPlayerLastRecordedDate();
-    static void SetPlayerLastRecordedDate(LocalTime date);
+    /// Stores the moment with its own offset, so that a join in the hour that comes twice keeps its side.
+    static void SetPlayerLastRecordedDate(WallTime moment);
     /// Leaves the race and gives up its score.
     static void ResetPlayerRecordedDate();
 

@@ -42,6 +42,10 @@ void ContinueManager::ConfirmRunEnd() {
     NotifyGameOverConfirmed();
 }
 
+void ContinueManager::DropCancelledGameOver() {
+    if (!GetGame().IsGameOver()) waitForGameOverConfirmation = false;
+}
+
 void ContinueManager::StopContinueAvailable() {
     if (std::exchange(continueAvailable, false)) onContinueAvailableChange.Raise(false);
 }

@@ -30,6 +30,9 @@ public:
     /// Makes the run final as a game over would, also when it ended without one; once a play, so that a game
     /// over that a continue cancelled is not confirmed besides.
     void ConfirmRunEnd();
+    /// The run ended without a death, as a completed level does: a game over that a continue cancelled is
+    /// dropped, and the next load end confirms nothing. A game over still standing is kept.
+    void DropCancelledGameOver();
     void StopContinueAvailable();
     /// The offer itself still stands.
     void StopCountdown();

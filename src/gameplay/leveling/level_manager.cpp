@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/storage/preferences.h"
+#include "framework/continue/continue_manager.h"
 #include "framework/score/score_manager.h"
 #include "gameplay/board/spawner.h"
 #include "gameplay/fury/fury_manager.h"
@@ -77,6 +78,8 @@ void LevelManager::NotifyLevelCompleted() {
     SetSavedFuryCount(FuryManager::Instance()->FuryCount());
     levelCompleted = true;
     levelInProgress = false;
+    // A level is one game, counted as completed, however many continues it took.
+    if (ContinueManager* continues = ContinueManager::Instance()) continues->DropCancelledGameOver();
 
     Spawner::ClearLevel();
     onLevelCompleted.Raise();

@@ -130,6 +130,28 @@ TEST_F(GraphicsTest, CellsOfManyHeightsPackTogether) {
     EXPECT_TRUE(atlas.Overflowed());
 }
 
+TEST_F(GraphicsTest, CellsNeverOverlapAndStayInside) {
+    Atlas atlas;
+    atlas.Reset({512, 256});
+    // Sizes in a scramble, past the point where the atlas is full, so that small cells fill the last gaps.
+    for (int i = 0; i < 400; ++i) atlas.SpriteCell(Sprite::Disc(), {1 + i * 37 % 61, 1 + i * 53 % 47});
+    EXPECT_TRUE(atlas.Overflowed());
+
+    const auto& cells = atlas.Patches();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const glm::ivec2 min = cells[i].corner;
+        const glm::ivec2 max = min + cells[i].bitmap.size;
+        ASSERT_TRUE(glm::all(glm::greaterThanEqual(min, glm::ivec2(0)))) << i;
+        ASSERT_TRUE(glm::all(glm::lessThanEqual(max, atlas.Size()))) << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            const glm::ivec2 otherMin = cells[j].corner;
+            const glm::ivec2 otherMax = otherMin + cells[j].bitmap.size;
+            ASSERT_FALSE(glm::all(glm::lessThan(min, otherMax)) && glm::all(glm::lessThan(otherMin, max)))
+                << i << " overlaps " << j;
+        }
+    }
+}
+
 TEST_F(GraphicsTest, TheAtlasGrowsForAFrameThatWouldNotFit) {
     EXPECT_EQ(Graphics::Compose().atlasSize, glm::ivec2(2048, 512));
     for (int i = 0; i < 12; ++i) {

@@ -24,7 +24,7 @@ TEST_P(LevelEndTest, IsAnsweredOnceAfterItsWait) {
     Make<DailyRaceLevelEndManager>();
     InitializeSdk(end.records);
     RunFrames();
-    if (end.joined) LeaderboardTimerManager::SetPlayerLastRecordedDate(WallClock::LocalNow());
+    if (end.joined) LeaderboardTimerManager::SetPlayerLastRecordedDate(WallClock::Now());
     std::string answers;
     GameActions::OnLevelCompletedEnd.Subscribe(this, [&] { answers += "end"; });
     GameActions::SetRewardedVideoPanelVisible.Subscribe(this, [&] { answers += "panel"; });

@@ -18,7 +18,7 @@ protected:
     void JoinAt(std::string_view time) {
         SetClock(time);
         Timer::SetTodayAs(Status::Joined);
-        Timer::SetPlayerLastRecordedDate(WallClock::LocalNow());
+        Timer::SetPlayerLastRecordedDate(WallClock::Now());
     }
 
     ScopedTimeZone zone{ScopedTimeZone::centralEurope};
@@ -65,8 +65,25 @@ TEST_F(RaceClockTest, DatesAreStoredWithTheOffsetOfTheirOwnMoment) {
                                          {"LMT+4:56:02", "0227-02-01T20:59:00.0000000-04:56:02"}}) {
         const ScopedTimeZone old(meanTime);
         const WallTime moment = ParseRoundTrip("0227-02-01T20:59:00").value();
-        EXPECT_EQ(RoundTripText(WallClock::ToLocal(moment)), text);
+        EXPECT_EQ(RoundTripText(moment), text);
         EXPECT_EQ(ParseRoundTrip(text), moment);
+    }
+    // Each time of the hour that comes twice as the clocks go back keeps its own side of the change.
+    const std::array<const char*, 3> twice[] = {
+        {ScopedTimeZone::centralEurope, "2030-10-27T00:30:00Z", "2030-10-27T02:30:00.0000000+02:00"},
+        {ScopedTimeZone::centralEurope, "2030-10-27T01:30:00Z", "2030-10-27T02:30:00.0000000+01:00"},
+        {ScopedTimeZone::eastern, "2030-11-03T05:30:00Z", "2030-11-03T01:30:00.0000000-04:00"},
+        {ScopedTimeZone::eastern, "2030-11-03T06:30:00Z", "2030-11-03T01:30:00.0000000-05:00"},
+        {ScopedTimeZone::lordHowe, "2030-04-06T14:45:00Z", "2030-04-07T01:45:00.0000000+11:00"},
+        {ScopedTimeZone::lordHowe, "2030-04-06T15:15:00Z", "2030-04-07T01:45:00.0000000+10:30"},
+    };
+    for (const auto& [zoneRule, moment, text] : twice) {
+        const ScopedTimeZone there(zoneRule);
+        SetClock(moment);
+        Timer::SetPlayerLastRecordedDate(WallClock::Now());
+        EXPECT_EQ(Preferences::GetString("LastRecordedDate"), text) << moment;
+        EXPECT_EQ(ParseRoundTrip(text), WallClock::Now()) << moment;
+        EXPECT_TRUE(Timer::PlayerJoinedTodaysRace()) << moment;
     }
 
     LeaderboardAccess::SetPlayerLeaderboardScore(40);

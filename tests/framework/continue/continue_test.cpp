@@ -54,6 +54,24 @@ TEST_F(ContinueTest, OneContinueIsOfferedAndTheSecondDeathIsFinalAtOnce) {
     EXPECT_THAT(TakeHeard(), Contains("available true"));
 }
 
+TEST_F(ContinueTest, AContinuedRunIsConfirmedAtTheRestartUnlessItEndedWithoutADeath) {
+    for (const bool endedWithoutADeath : {false, true}) {
+        SCOPED_TRACE(endedWithoutADeath);
+        PlayAndDie();
+        manager.Continue();
+        TakeHeard();
+        // As a completed level does; a game over that still stands is not dropped.
+        if (endedWithoutADeath) manager.DropCancelledGameOver();
+        game->Restart();
+        EXPECT_EQ(TakeHeard(),
+                  endedWithoutADeath ? std::vector<std::string>{} : std::vector<std::string>{"confirmed"});
+    }
+    PlayAndDie();
+    manager.DropCancelledGameOver();
+    game->Restart();
+    EXPECT_THAT(TakeHeard(), Contains("confirmed"));
+}
+
 TEST_F(ContinueTest, AnOfferThatRunsOutIsConfirmedAndPaidOnceAtTheRestart) {
     auto& money = Make<MoneyManager>();
     Make<AddMoneyOnGameOverConfirmed>().moneyToGive = 5;

@@ -6,14 +6,18 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "framework/continue/continue_manager.h"
 #include "gameplay/bonus/bonus_block_manager.h"
 #include "gameplay/leveling/level_manager.h"
 #include "gameplay/pieces/block.h"
 #include "gameplay/pieces/block_color_manager.h"
 #include "gameplay/snake/ball_snake.h"
+#include "kits/money/money_manager.h"
 #include "kits/skin/skin_items.h"
 #include "kits/skin/skin_user.h"
 #include "playtest/bot.h"
+#include "progression/achievements/achievement_manager.h"
+#include "progression/shops/skin_lock.h"
 #include "scene/skins/skin_library.h"
 #include "scene/widgets/theme.h"
 #include "sdk/consent.h"
@@ -66,6 +70,54 @@ TEST_F(ModesTest, ALevelWearsItsSkinOfTheListThatTheRecordsName) {
         EXPECT_EQ(BoardSkin(), "Midnight");
         player.Tap("Mode.Levels");
         EXPECT_EQ(BoardSkin(), level.skin) << level.records;
+    }
+}
+
+TEST_F(ModesTest, ALevelIsOneGameHoweverManyContinuesItTookAndOnlyALostOneIsPaid) {
+    const struct {
+        const char* what;
+        bool continued;
+        bool completed;
+    } levels[] = {
+        {"completed", false, true},
+        {"completed after a continue", true, true},
+        {"lost after a continue", true, false},
+        {"lost", false, false},
+    };
+    const auto die = [this] {
+        BallSnake& snake = *BallSnakeManager::Player();
+        snake.Cut(*snake.MainBall());
+        player.Wait(1);
+    };
+    for (const auto& [what, continued, completed] : levels) {
+        SCOPED_TRACE(what);
+        Launch("{}");
+        // Rewards, achievements, analytics and the SDK's report of a finished game all hang on this.
+        int confirmations = 0;
+        ContinueManager::onGameOverConfirmed.Unsubscribe(this);
+        ContinueManager::onGameOverConfirmed.Subscribe(this, [&] { ++confirmations; });
+        const int played = AchievementManager::PlayCount();
+        const int balls = MoneyManager::Instance()->GetMoney(ballMoneyName);
+        player.Tap("Screen");
+        player.Wait(1);
+        if (continued) {
+            die();
+            ASSERT_TRUE(ContinueManager::Instance()->Continue());
+            player.Wait(1);
+        }
+        if (completed) {
+            LevelManager::Instance()->NotifyLevelCompleted();
+        } else {
+            die();
+            player.Tap("Screen");
+        }
+        player.Wait(3);
+        EXPECT_EQ(Game::Instance()->State(), EGameState::Cover);
+        EXPECT_EQ(LevelManager::Level(), completed ? 2 : 1);
+        EXPECT_EQ(confirmations, completed ? 0 : 1);
+        EXPECT_EQ(AchievementManager::PlayCount(), played + 1);
+        EXPECT_EQ(MoneyManager::Instance()->GetMoney(ballMoneyName), balls + (completed ? 0 : 5));
+        EXPECT_EQ(std::ranges::count(player.events, "game_finish"), completed ? 0 : 1);
     }
 }
 

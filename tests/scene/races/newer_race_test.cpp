@@ -13,11 +13,12 @@ constexpr const char* raceOn = R"({"TKRC_DailyRaceV2": {"enabled": true}})";
 
 class NewerRaceTest : public RaceTest {
 protected:
-    /// From the open panel.
-    void StartRun() {
+    /// From the open panel. The clock can be set while the video plays, in which the game stands still.
+    void StartRun(const char* clockDuringTheVideo = nullptr) {
         player.SetAdsEnabled(true);
         player.Wait(0.5);
         Tap("DailyRace.Start", 3.3);
+        if (clockDuringTheVideo) SetClock(clockDuringTheVideo);
         Tap("Ad.Close", 0.2);
         player.SetAdsEnabled(false);
     }
@@ -72,37 +73,64 @@ TEST_F(NewerRaceTest, TheLastRaceRunCountsAndNoOtherRunDoes) {
     EXPECT_EQ(Race::TodaysScore(), 1);
 }
 
-TEST_F(NewerRaceTest, ARunPastMidnightCountsForTheDayItStartedIn) {
-    SetClock("2027-02-28T23:50:00");
-    Launch(raceOn);
-    const int seed = Race::TodaysSeed();
-    Tap("Menu.DailyRace");
-    StartRun();
-    SetClock("2027-03-01T00:01:00");
-    player.Wait(0.1);
-    EXPECT_EQ(Race::TodaysSeed(), seed);
+TEST_F(NewerRaceTest, ARunPastMidnightCountsForTheDayWhoseBoardItPlayed) {
+    // Midnight passes in the run, or while the video that pays for it plays and the game stands still.
+    for (const bool duringTheVideo : {false, true}) {
+        SCOPED_TRACE(duringTheVideo ? "during the video" : "during the run");
+        SetClock("2027-02-28T23:50:00");
+        Launch(raceOn);
+        const int seed = Race::TodaysSeed();
+        Tap("Menu.DailyRace");
+        StartRun(duringTheVideo ? "2027-03-01T00:00:05" : nullptr);
+        EXPECT_TRUE(Game::Instance()->IsGameStarted());
+        if (!duringTheVideo) SetClock("2027-03-01T00:01:00");
+        player.Wait(0.1);
+        EXPECT_EQ(Race::TodaysSeed(), seed);
 
-    EndRunWith(300);
-    EXPECT_NE(Race::TodaysSeed(), seed);
-    EXPECT_EQ(Race::TodaysScore(), 0);
-    EXPECT_FALSE(Race::HasDoneDailyRace());
-    EXPECT_TRUE(Shows("START RACE"));
+        EndRunWith(300);
+        EXPECT_NE(Race::TodaysSeed(), seed);
+        EXPECT_EQ(Race::TodaysScore(), 0);
+        EXPECT_FALSE(Race::HasDoneDailyRace());
+        EXPECT_TRUE(Shows("START RACE"));
+    }
 }
 
 TEST_F(NewerRaceTest, ARaceDayComesBackAYearLaterOnlyInAStoreThatKnowsNoYear) {
-    const std::pair<bool, bool> stores[] = {{true, true}, {false, false}};
-    for (const auto& [datesKept, raceOpen] : stores) {
-        SCOPED_TRACE(datesKept);
+    constexpr const char* raceDate = "DailyRace_LastRaceDate";
+    constexpr const char* participationDate = "DailyRace_LastParticipationDate";
+    const struct {
+        const char* store;
+        PreferenceKeys datesLeftOut;
+        bool retriedOnItsDay;
+        bool raceOpen;
+    } stores[] = {
+        {"both dates", {}, false, true},
+        {"days alone, as before the dates were kept", {raceDate, participationDate}, false, false},
+        {"days alone, then a retry on the race day", {raceDate, participationDate}, true, true},
+        // As such a retry used to leave a store: only the run's day had its date.
+        {"the participation's date alone", {raceDate}, false, true},
+        {"the race's date alone", {participationDate}, false, true},
+    };
+    for (const auto& [store, datesLeftOut, retriedOnItsDay, raceOpen] : stores) {
+        SCOPED_TRACE(store);
+        Quit();
+        PreferenceFile(player.host.dataFolder / Preferences::fileName)
+            .Write({},
+                   {"DailyRace_LastRaceDay", "DailyRace_LastParticipationDay", raceDate, participationDate});
         SetClock("2027-03-03T12:00:00");
         Launch(raceOn);
         Tap("Menu.DailyRace");
         StartRun();
         EndRunWith(300);
         Quit();
-        // As a store written before the whole dates were kept.
-        if (!datesKept) {
-            PreferenceFile(player.host.dataFolder / Preferences::fileName)
-                .Write({}, {"DailyRace_LastRaceDate", "DailyRace_LastParticipationDate"});
+        PreferenceFile(player.host.dataFolder / Preferences::fileName).Write({}, datesLeftOut);
+        if (retriedOnItsDay) {
+            Launch(raceOn);
+            EXPECT_TRUE(Race::HasDoneDailyRace());
+            Tap("Menu.DailyRace");
+            StartRun();
+            EndRunWith(200);
+            Quit();
         }
         // The same day of the year, 365 days on.
         SetClock("2028-03-02T12:00:00");

@@ -177,6 +177,40 @@ TEST_F(OlderRaceTest, TheCardTellsTheFinalRankEvenIfTheBoardIsSortedJustAfterThe
     EXPECT_TRUE(Shows("You placed \n#1\n in your last race!"));
 }
 
+TEST_F(OlderRaceTest, TheCardIsUsedUpOnceSeenHoweverItCameOntoTheScreen) {
+    const std::string card = "You placed \n#1001\n in your last race!";
+    const struct {
+        const char* way;
+        const char* day;
+        bool boardOpenAtTheReset;
+        double untilTheBoardOpens;
+    } ways[] = {
+        {"the board opens after the set-up", "2027-03-03", false, 1},
+        // The board is set up again half a second after the reset, on the board that is open by then.
+        {"the board is open again before the set-up", "2027-03-04", true, 0},
+    };
+    for (const auto& [way, day, boardOpenAtTheReset, untilTheBoardOpens] : ways) {
+        SCOPED_TRACE(way);
+        SetClock(fmt::format("{}T20:00:00", day));
+        Launch("{}");
+        Join();
+        if (boardOpenAtTheReset) Tap("Menu.Race");
+        SetClock(fmt::format("{}T20:59:59", day));
+        player.RunFrame();
+        EXPECT_FALSE(FindControl("Race.Close"));
+        player.Wait(untilTheBoardOpens);
+        Tap("Menu.Race", 1);
+        EXPECT_TRUE(Shows(card));
+        Tap("Race.LastPlacement");
+        Tap("Race.Close");
+        Launch("{}");
+        Tap("Menu.Race");
+        EXPECT_FALSE(Shows(card));
+        EXPECT_TRUE(FindControl("Race.Join"));
+        Tap("Race.Close");
+    }
+}
+
 TEST_F(OlderRaceTest, TheBoardBanksOnlyWhenThePanelDoesNot) {
     for (const auto& [records, banked] : {std::pair{withVideo, 0}, {"{}", 25}}) {
         Launch(records);

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "sdk/ozk/ozk_event_executor.h"
+#include "sdk/ozk/ozk_logger.h"
 #include "sdk/ozk/ozk_sdk.h"
 #include "sdk/ozk/ozk_sdk_callbacks.h"
 #include "sdk/ozk/ozk_sdk_utils.h"
@@ -130,6 +131,102 @@ TEST_F(OzkEventsTest, AFailingHandlerStopsOnlyItsOwnDispatch) {
         for (auto* event :
              {&Interstitial::OnAdLoaded, &Interstitial::OnAdImpression, &Interstitial::OnAdHidden}) {
             for (const char* name : {"failing", "after", "test"}) event->Remove(name);
+        }
+    }
+}
+
+/// Outside code that fails once, with whatever it is made to throw: the plugin, as it starts or is handed the
+/// signals, and the SDK's log sink, at the first line it is handed.
+struct Failing {
+    enum class At { Nowhere, Start, Signals };
+
+    class Plugin final : public StandInOzkPlugin {
+    public:
+        Plugin(At at, std::function<void()> fail) : at(at), fail(std::move(fail)) {}
+        void initialize(OzkPluginCallback onEvent) override {
+            if (at == At::Start) fail();
+            StandInOzkPlugin::initialize(std::move(onEvent));
+        }
+        void setPublisherSignals(const std::string& json) override {
+            if (at == At::Signals) fail();
+            StandInOzkPlugin::setPublisherSignals(json);
+        }
+
+    private:
+        At at;
+        std::function<void()> fail;
+    };
+
+    class Sink final : public OzkLogger::ICustomLogger {
+    public:
+        explicit Sink(std::function<void()> fail) : fail(std::move(fail)) {}
+        void Log(std::string_view tag, std::string_view message, OzkLogger::LogLevel level) override {
+            if (!std::exchange(failed, true)) fail();
+            if (level == OzkLogger::LogLevel::Error) coilrun::Log::Error("{} {}", tag, message);
+        }
+
+    private:
+        std::function<void()> fail;
+        bool failed = false;
+    };
+
+    static void Install(At at, const std::function<void()>& fail) {
+        OzkSdkAndroid::SetPluginFactory([at, fail] { return std::make_unique<Plugin>(at, fail); });
+    }
+};
+
+TEST_F(OzkEventsTest, AFailureOfAnyKindIsCaughtWhereTheBridgeMeetsOutsideCode) {
+    using At = Failing::At;
+    const auto start = [](OzkSdkInitializationMode mode) { OzkSdk::Initialize(mode, false, false); };
+    const struct {
+        const char* place;
+        std::function<void(const std::function<void()>& fail)> provoke;
+        std::string line;
+    } places[] = {
+        {"the bridge's start",
+         [&](const auto& fail) {
+             Failing::Install(At::Start, fail);
+             start(OzkSdkInitializationMode::Standalone);
+         },
+         "OzkSdkInitializer initialization failed: "},
+        {"the plugin's factory",
+         [](const auto& fail) {
+             OzkSdkAndroid::SetPluginFactory([fail]() -> std::unique_ptr<OzkPlugin> {
+                 fail();
+                 return nullptr;
+             });
+             OzkSdk::IsSdkInitialized();
+         },
+         ""},
+        {"the callback on the plugin's thread",
+         [](const auto& fail) {
+             OzkLogger::SetCustomLogger(std::make_shared<Failing::Sink>(fail));
+             SendNamed("OnNothingEvent");
+         },
+         "Publisher callback execution failed: "},
+        // A sink that fails as the failed sending is logged takes the failure out of the sending.
+        {"the signals' start",
+         [&](const auto& fail) {
+             Failing::Install(At::Signals, fail);
+             OzkLogger::SetCustomLogger(std::make_shared<Failing::Sink>(fail));
+             start(OzkSdkInitializationMode::WithMediation);
+         },
+         "Ozk publisher signals: initialization error: "},
+        {"the signals' sending",
+         [&](const auto& fail) {
+             Failing::Install(At::Signals, fail);
+             start(OzkSdkInitializationMode::WithMediation);
+         },
+         "Send Publisher Signals error: "},
+    };
+    const std::pair<std::function<void()>, std::string> failures[] = {
+        {[] { throw std::runtime_error("boom"); }, "boom"}, {[] { throw 7; }, "unknown failure"}};
+    for (const auto& [fail, text] : failures) {
+        for (const auto& [place, provoke, line] : places) {
+            SCOPED_TRACE(fmt::format("{}, {}", place, text));
+            Relaunch();
+            provoke(fail);
+            EXPECT_THAT(TakeErrors(), ElementsAre("[OzkSdk] " + line + text));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "features/races/newer/daily_race_manager_v2.h"
 
 #include <limits>
+#include <optional>
 
 #include "engine/core/random.h"
 #include "features/races/newer/daily_race_button.h"
@@ -23,19 +24,74 @@ constexpr std::string_view lastParticipationDayKey = "DailyRace_LastParticipatio
 constexpr std::string_view lastRaceDateKey = "DailyRace_LastRaceDate";
 constexpr std::string_view lastParticipationDateKey = "DailyRace_LastParticipationDate";
 
-int DateNumber(std::chrono::local_days date) {
+using std::chrono::local_days;
+
+int DateNumber(local_days date) {
     return static_cast<int>(date.time_since_epoch().count());
 }
 
-/// A store written before the date keys, or holding a date that is no number, knows only the day of the year.
-bool IsStoredDay(std::string_view dayKey, std::string_view dateKey, std::chrono::local_days date) {
-    if (Preferences::HasInt(dateKey)) return Preferences::GetInt(dateKey) == DateNumber(date);
-    return Preferences::GetInt(dayKey, -1) == DayOfYear(date);
+std::optional<local_days> StoredDate(std::string_view dateKey) {
+    if (!Preferences::HasInt(dateKey)) return std::nullopt;
+    return local_days(std::chrono::days(Preferences::GetInt(dateKey)));
 }
 
-void StoreDay(std::string_view dayKey, std::string_view dateKey, std::chrono::local_days date) {
-    Preferences::SetInt(dayKey, DayOfYear(date));
-    Preferences::SetInt(dateKey, DateNumber(date));
+bool IsWritable(local_days date) {
+    using namespace std::chrono;
+    return date >= local_days(year(1) / January / 1) && date <= local_days(year(9999) / December / 31);
+}
+
+/// The latest date up to `notAfter` that is the given day of its year; none for a day that no year has.
+std::optional<local_days> LatestDateOn(int dayOfYear, local_days notAfter) {
+    using namespace std::chrono;
+    if (dayOfYear < 1 || dayOfYear > 366 || !IsWritable(notAfter)) return std::nullopt;
+    const year last = year_month_day(notAfter).year();
+    // A 366th day comes round within eight years.
+    for (year inYear = last; inYear >= last - years(8) && inYear >= year(1); --inYear) {
+        if (dayOfYear == 366 && !inYear.is_leap()) continue;
+        const local_days date = local_days(inYear / January / 1) + days(dayOfYear - 1);
+        if (date <= notAfter) return date;
+    }
+    return std::nullopt;
+}
+
+/// A day under two keys: its day of the year, and its whole date. Stores written before the date keys hold
+/// the days of the year alone.
+struct RaceDay {
+    std::string_view dayKey;
+    std::string_view dateKey;
+
+    std::optional<local_days> Date() const { return StoredDate(dateKey); }
+
+    bool Is(local_days date) const {
+        if (const std::optional<local_days> stored = Date()) return stored == date;
+        return Preferences::GetInt(dayKey, -1) == DayOfYear(date);
+    }
+
+    void Store(local_days date) const {
+        Preferences::SetInt(dayKey, DayOfYear(date));
+        Preferences::SetInt(dateKey, DateNumber(date));
+    }
+
+    /// Gives a day that has no whole date the latest one, up to `notAfter`, on its day of the year. That
+    /// reads as the day alone did on the day it is done, and no longer comes back a year later.
+    void KeepWholeDate(local_days notAfter) const {
+        if (Preferences::HasInt(dateKey)) return;
+        const std::optional<local_days> date = LatestDateOn(Preferences::GetInt(dayKey, -1), notAfter);
+        if (date) Preferences::SetInt(dateKey, DateNumber(*date));
+    }
+};
+
+constexpr RaceDay race{lastRaceDayKey, lastRaceDateKey};
+constexpr RaceDay participation{lastParticipationDayKey, lastParticipationDateKey};
+
+/// A store may hold days alone, or one whole date without the other: earlier, a run on a race day that a
+/// version without the date keys had begun wrote only the run's date. Both days are given whole dates before
+/// either is compared, so that the two are read in one way. A run plays the board of the race day then
+/// current, so a race day without its date came no later than a run with one, and a run without its date no
+/// later than the race day now stored. Neither comes after today.
+void KeepWholeDates(local_days today) {
+    race.KeepWholeDate(participation.Date().value_or(today));
+    participation.KeepWholeDate(race.Date().value_or(today));
 }
 
 }  // namespace
@@ -57,7 +113,7 @@ int DailyRaceManagerV2::LastParticipationDay() {
 }
 
 bool DailyRaceManagerV2::HasDoneDailyRace() {
-    return IsStoredDay(lastParticipationDayKey, lastParticipationDateKey, WallClock::Today());
+    return participation.Is(WallClock::Today());
 }
 
 TimeSpan DailyRaceManagerV2::TimeBeforeNextDay() {
@@ -107,14 +163,16 @@ void DailyRaceManagerV2::Init() {
 }
 
 void DailyRaceManagerV2::CheckForReset() {
-    if (!IsStoredDay(lastRaceDayKey, lastRaceDateKey, WallClock::Today())) ResetRaceData();
+    const local_days today = WallClock::Today();
+    KeepWholeDates(today);
+    if (!race.Is(today)) ResetRaceData();
 }
 
 void DailyRaceManagerV2::ResetRaceData() {
     using Limits = std::numeric_limits<int>;
     Preferences::SetInt(todaysSeedKey, Random::Play().Range(Limits::min(), Limits::max()));
     Preferences::SetInt(todaysScoreKey, 0);
-    StoreDay(lastRaceDayKey, lastRaceDateKey, WallClock::Today());
+    race.Store(WallClock::Today());
     leaderboard->Init(TodaysSeed());
     // The panel may be open as the day turns.
     RefreshStartButton();
@@ -139,7 +197,11 @@ void DailyRaceManagerV2::OnReward(bool success) {
 
 void DailyRaceManagerV2::StartRace() {
     isDailyRace = wasDailyRace = true;
-    raceDay = WallClock::Today();
+    // The board is that of the stored race day, also when the video that paid for the run ended after
+    // midnight: the game stood still while it played, so no reset has run since.
+    const local_days today = WallClock::Today();
+    const std::optional<local_days> board = race.Date();
+    raceDay = board && *board <= today && IsWritable(*board) ? *board : today;
     previousGameMode = GameModeManager::Instance()->GameMode();
     previousSKin = SkinManager::Instance()->GetSkin(SkinManager::boardLayer);
     EndlessModeManager::EnableMode();
@@ -158,8 +220,8 @@ void DailyRaceManagerV2::OnRestart() {
     Log::Info("WWWW Restart");
     if (!std::exchange(isDailyRace, false)) return;
     Preferences::SetInt(todaysScoreKey, ScoreManager::Instance()->PreviousScore());
-    // A run past midnight counts for the day it started in, whose race the next frame closes.
-    StoreDay(lastParticipationDayKey, lastParticipationDateKey, raceDay);
+    // A run counts for the race day whose board it played, which the next frame closes if it is over.
+    participation.Store(raceDay);
     leaderboard->UpdateLeaderBoard();
     ShowUI(true);
 

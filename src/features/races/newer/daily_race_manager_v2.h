@@ -36,7 +36,8 @@ public:
     static int TodaysScore();
     static int TodaysSeed();
     /// The day of the year that the seed belongs to, and that of the last race run; -1 before the first.
-    /// Days are compared by their whole dates where the store holds them.
+    /// Days are compared by their whole dates, which a store that held the days alone is given when it is
+    /// first read.
     static int LastRaceDay();
     static int LastParticipationDay();
     static bool HasDoneDailyRace();

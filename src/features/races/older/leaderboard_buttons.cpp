@@ -75,7 +75,7 @@ void LeaderboardJoinButton::OnSelect() {
 
 void LeaderboardJoinButton::CompleteJoin() {
     LeaderboardEvents::SendLeaderboardJoinEvent();
-    Timer::SetPlayerLastRecordedDate(WallClock::LocalNow());
+    Timer::SetPlayerLastRecordedDate(WallClock::Now());
     Panel->Object().SetActive(false);
     Object().SetActive(false);
     LeaderboardActions::PlayPlayerSelectedAnimation.Raise(0);

@@ -76,6 +76,9 @@ void Board::Setup() {
     placementDue = !joined && LeaderboardAccess::PlayerLeaderboardLastRank() < noPlacement;
     ShowGroup(*LastPlacementCanvas, placementDue);
     if (placementDue) ShowLastPlacement();
+    // As when the board was opened again in the half second after the reset, which set it up on the board
+    // that was open by then.
+    if (canvasGroup->Object().ActiveSelf()) UsePlacement();
     OfferJoin(joined);
     SortUsers();
     JoinedPlayersCountText->Format("{0} other players in race!", GetItemCount() - 1);
@@ -144,11 +147,7 @@ void Board::Show(bool isShow, bool interactable) {
 void Board::Open(bool interactable) {
     // The clock may have been set back since the last set-up.
     OfferJoin(Timer::PlayerJoinedTodaysRace());
-    // The card is used up once it has been seen, not when it was set up: a player may quit before looking.
-    if (std::exchange(placementDue, false)) {
-        LeaderboardAccess::SetPlayerLeaderboardLastRank(std::numeric_limits<int>::max());
-        Preferences::DeleteKey(finalRankKey);
-    }
+    UsePlacement();
     canvasGroup->interactable = canvasGroup->blocksPointer = interactable;
     CloseButton->Object().SetActive(interactable);
     NormalGameplay->SetActive(interactable);
@@ -163,6 +162,13 @@ void Board::Open(bool interactable) {
             .Join(TweenFade(*canvasGroup, 1, 0.33f).From(0.0f))
             .Join(TweenAnchoredY(rect, restingY, 0.2f).From(restingY - 500).SetEase(Ease::OutSine))
             .Append(TweenScale(panel, 1.0f, 0.15f).SetEase(Ease::InSine));
+}
+
+void Board::UsePlacement() {
+    // The card is used up once it has been seen, not when it was set up: a player may quit before looking.
+    if (!std::exchange(placementDue, false)) return;
+    LeaderboardAccess::SetPlayerLeaderboardLastRank(std::numeric_limits<int>::max());
+    Preferences::DeleteKey(finalRankKey);
 }
 
 void Board::Punch() {

@@ -73,6 +73,8 @@ private:
     void ShowTimeLeft();
     void OfferJoin(bool joined);
     void Open(bool interactable);
+    /// The last-placement card, if it is up, is on the open board and so has been seen.
+    void UsePlacement();
     void Punch();
 
     LeaderboardDataHolderPlayer sorted;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include <gtest/gtest.h>
@@ -99,15 +100,21 @@ TEST(ChallengeDifficulty, EachQuarterIsLostMoreOftenThanTheOneBefore) {
     }
 }
 
-TEST(ChallengeDifficulty, NoneButTheFirstTwoIsWonWithoutAFinger) {
-    // A snake left alone plays long, so fewer seeds here.
+/// A snake left alone plays long, so the list is tried a quarter at a time, each in a test of its own.
+class ChallengeDifficultyLeftAlone : public testing::TestWithParam<int> {};
+
+TEST_P(ChallengeDifficultyLeftAlone, NoneButTheFirstTwoIsWonWithoutAFinger) {
     constexpr int seeds = 6;
     const std::vector<std::string> names = ChallengeNames();
-    for (int challenge = 2; challenge < static_cast<int>(names.size()); ++challenge) {
+    const int challenges = static_cast<int>(names.size());
+    for (int challenge = std::max(2, challenges * GetParam() / 4);
+         challenge < challenges * (GetParam() + 1) / 4; ++challenge) {
         for (int seed = firstUnseenSeed; seed < firstUnseenSeed + seeds; ++seed)
             EXPECT_FALSE(WinsLeftAlone(challenge, seed)) << names[challenge] << ", seed " << seed;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Quarters, ChallengeDifficultyLeftAlone, testing::Range(0, 4));
 
 }  // namespace
 }  // namespace coilrun

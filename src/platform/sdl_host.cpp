@@ -21,10 +21,18 @@ std::string Owned(char* text) {
     return text ? text : "";
 }
 
+std::string PreferredLanguage() {
+    const SdlPtr<SDL_Locale> locales(SDL_GetPreferredLocales());
+    return locales && locales->language ? locales->language : "en";
+}
+
 }  // namespace
 
 SdlHost::SdlHost(const char* title, const char* dataFolderName)
-    : window(title), dataFolder(Owned(SDL_GetPrefPath("", dataFolderName))) {
+    : window(title),
+      dataFolder(Owned(SDL_GetPrefPath("", dataFolderName))),
+      // Read here, before the launch thread starts: the locale consults SDL's hints, which have no lock.
+      languageCode(PreferredLanguage()) {
     if (!dataFolder.empty()) log.emplace(dataFolder / "log.txt", logSize);
 }
 
@@ -115,11 +123,6 @@ void SdlHost::SetClipboard(std::string_view text) {
 void SdlHost::OpenAddress(std::string_view address) {
     if (SDL_OpenURL(std::string(address).c_str()) != 0)
         Log::Warning("{} could not be opened: {}", address, SDL_GetError());
-}
-
-std::string SdlHost::LanguageCode() const {
-    const SdlPtr<SDL_Locale> locales(SDL_GetPreferredLocales());
-    return locales && locales->language ? locales->language : "en";
 }
 
 bool SdlHost::IsOnline() const {

@@ -48,7 +48,7 @@ public:
     void MoveToBackground() override {
         display.Run([this] { SDL_MinimizeWindow(window.Sdl()); });
     }
-    std::string LanguageCode() const override;
+    std::string LanguageCode() const override { return languageCode; }
     bool IsOnline() const override;
 
 private:
@@ -60,6 +60,7 @@ private:
     Window window;
     std::filesystem::path programFolder = LocateProgramFolder();
     std::filesystem::path dataFolder;
+    std::string languageCode;
     std::optional<CappedFile> log;
     AudioFeed waitingFeed;
     std::optional<Speaker> speaker;

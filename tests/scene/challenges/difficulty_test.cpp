@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 
 #include <gtest/gtest.h>
 
@@ -70,35 +69,47 @@ struct Quarter {
     int played = 0;
 };
 
-TEST(ChallengeDifficulty, EachQuarterIsLostMoreOftenThanTheOneBefore) {
+/// What the careful bot won of quarter `index` of the list.
+Quarter PlayQuarter(int index) {
     // Wide enough groups that a lucky seed or two does not reorder them.
     constexpr int seeds = 10;
     const std::vector<std::string> names = ChallengeNames();
     const int challenges = static_cast<int>(names.size());
-    ASSERT_GE(challenges, 4);
-    std::array<Quarter, 4> quarters{};
-    for (int challenge = 0; challenge < challenges; ++challenge) {
+    Quarter quarter;
+    for (int challenge = challenges * index / 4; challenge < challenges * (index + 1) / 4; ++challenge) {
         int won = 0;
         for (int seed = firstUnseenSeed; seed < firstUnseenSeed + seeds; ++seed)
             won += BotWins(challenge, seed);
-        Quarter& quarter = quarters[challenge * 4 / challenges];
         quarter.wins += fmt::format("{}{} {}", quarter.wins.empty() ? "" : ", ", names[challenge], won);
         quarter.won += won;
         quarter.played += seeds;
     }
-    const auto told = [](const Quarter& quarter) {
-        return fmt::format("{} of {} ({})", quarter.won, quarter.played, quarter.wins);
-    };
-    EXPECT_GT(quarters[0].won, quarters[0].played * 3 / 4) << told(quarters[0]);
-    for (int next = 1; next < 4; ++next) {
-        // As a share, since the quarters of a list that four does not divide differ in size.
-        EXPECT_LT(quarters[next].won * quarters[next - 1].played,
-                  quarters[next - 1].won * quarters[next].played)
-            << "the careful bot won quarter " << next + 1
-            << " of the list no less often than the one before it:\n"
-            << told(quarters[next - 1]) << "\nagainst " << told(quarters[next]);
-    }
+    return quarter;
 }
+
+std::string Told(const Quarter& quarter) {
+    return fmt::format("{} of {} ({})", quarter.won, quarter.played, quarter.wins);
+}
+
+/// The bot plays long, so each quarter is set against the one before it in a test of its own.
+class ChallengeDifficultyByQuarter : public testing::TestWithParam<int> {};
+
+TEST_P(ChallengeDifficultyByQuarter, EachIsLostMoreOftenThanTheOneBefore) {
+    ASSERT_GE(ChallengeNames().size(), 4U);
+    const int next = GetParam();
+    const Quarter before = PlayQuarter(next - 1);
+    const Quarter quarter = PlayQuarter(next);
+    if (next == 1) {
+        EXPECT_GT(before.won, before.played * 3 / 4) << Told(before);
+    }
+    // As a share, since the quarters of a list that four does not divide differ in size.
+    EXPECT_LT(quarter.won * before.played, before.won * quarter.played)
+        << "the careful bot won quarter " << next + 1
+        << " of the list no less often than the one before it:\n"
+        << Told(before) << "\nagainst " << Told(quarter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Neighbours, ChallengeDifficultyByQuarter, testing::Range(1, 4));
 
 /// A snake left alone plays long, so the list is tried a quarter at a time, each in a test of its own.
 class ChallengeDifficultyLeftAlone : public testing::TestWithParam<int> {};

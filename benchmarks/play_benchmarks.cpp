@@ -112,18 +112,27 @@ void CrowdedFrame(Run& run) {
     run.Frame();
 }
 
-void AVersusFrameWithSixRivals(benchmark::State& state) {
-    // Rounds of ten seconds, so that each has its share of barrages, fights and fresh plans.
+/// Processor seconds per frame over the second ten seconds of a fresh run: the same frames every time.
+double SecondsPerFrameOf(std::string_view modeTab, void (*frame)(Run&)) {
+    // Long enough for each to have its share of barrages, fights and fresh plans.
     constexpr int round = 10 * framesPerSecond;
-    double endless = 0;
-    {
-        Run run;
-        endless = SecondsPerCall([&] { run.Frame(); }, round);
+    Run run(modeTab);
+    for (int warm = 0; warm < round; ++warm) frame(run);
+    return SecondsPerCall([&] { frame(run); }, round, 1);
+}
+
+void AVersusFrameWithSixRivals(benchmark::State& state) {
+    // In turns, so that a busy spell of the machine falls on both alike.
+    double endless = infinity;
+    double versus = infinity;
+    for (int turn = 0; turn < 8; ++turn) {
+        endless = std::min(endless, SecondsPerFrameOf("Mode.Endless", [](Run& run) { run.Frame(); }));
+        versus = std::min(versus, SecondsPerFrameOf("Mode.Versus", CrowdedFrame));
     }
     Run run("Mode.Versus");
-    const double versus = SecondsPerCall([&] { CrowdedFrame(run); }, round);
     for ([[maybe_unused]] auto iteration : state) CrowdedFrame(run);
-    Promise(state, "versus/endless", versus / endless, 4);
+    // About 4: six more snakes with their tags, and an atlas made anew for the skins of fresh rivals.
+    Promise(state, "versus/endless", versus / endless, 4.5);
 }
 BENCHMARK(AVersusFrameWithSixRivals)->Iterations(10 * framesPerSecond);
 

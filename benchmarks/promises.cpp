@@ -27,9 +27,9 @@ void Promise(benchmark::State& state, const char* name, double figure, double li
     state.SkipWithError(fmt::format("{} is {:.3g}, above its limit of {}", name, figure, limit).c_str());
 }
 
-double SecondsPerCall(const std::function<void()>& work, int callsPerRound) {
+double SecondsPerCall(const std::function<void()>& work, int callsPerRound, int rounds) {
     double best = infinity;
-    for (int round = 0; round < 15; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const double start = ThreadSeconds();
         for (int call = 0; call < callsPerRound; ++call) work();
         best = std::min(best, ThreadSeconds() - start);

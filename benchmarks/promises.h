@@ -13,7 +13,7 @@ namespace coilrun {
 void Promise(benchmark::State& state, const char* name, double figure, double limit);
 
 /// Processor seconds for one call of `work`: the best of several rounds, which a busy machine barely moves.
-double SecondsPerCall(const std::function<void()>& work, int callsPerRound = 200);
+double SecondsPerCall(const std::function<void()>& work, int callsPerRound = 200, int rounds = 15);
 
 /// Runs `work` as the timed loop, after warming it up, and promises that it allocates nothing.
 void PromiseNoAllocation(benchmark::State& state, const std::function<void()>& work);

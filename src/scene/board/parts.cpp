@@ -62,8 +62,10 @@ const std::vector<ReadableFigures::Figure>& ReadableFigures::ThisFrame(Scene& sc
     figures.clear();
     scene.Service<ActiveList<Readable>>().ForEach([this](const Readable& readable) {
         const WorldText& text = *readable.text;
-        if (text.Enabled() && text.color.a > 0 && !text.PlainText().empty())
-            figures.push_back({&text, Rect::Around(text.Object().Position(), text.TextSize())});
+        if (!text.Enabled() || text.color.a <= 0) return;
+        // The layout is kept from frame to frame, where the plain text would be parsed anew.
+        if (const Vec2 size = text.TextSize(); size.x > 0)
+            figures.push_back({&text, Rect::Around(text.Object().Position(), size)});
     });
     return figures;
 }

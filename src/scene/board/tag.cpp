@@ -1,5 +1,6 @@
 #include "scene/board/tag.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -47,6 +48,9 @@ private:
     }
 
     void LateUpdate() override {
+        // Read once: every place tried below is measured from them.
+        head = Object().Parent()->Position();
+        halfView = Camera::Main()->VisibleBounds().width / 2;
         for (std::size_t i = 0; i < lines.size(); ++i) sizes[i] = lines[i]->TextSize();
         figures = &Object().GetScene().Service<ReadableFigures>().ThisFrame(Object().GetScene());
         const WorldText* counter = count.Get();
@@ -54,6 +58,7 @@ private:
         for (const auto& figure : *figures) {
             if (figure.text == counter) ownCount = figure.bounds;
         }
+        GatherNear();
         // The first place that is clear, unless the one it stands at still is: over the head is always best.
         std::optional<Vec2> next;
         for (std::size_t spot = 0; spot < spots.size() && !next; ++spot) {
@@ -81,7 +86,6 @@ private:
     }
 
     Vec2 Offset(std::size_t spot) const {
-        const Vec2 head = Object().Parent()->Position();
         const float toMiddle = head.x > 0 ? -1.0f : 1.0f;
         // Clear of the count of balls over the head.
         const float side = Width() / 2 + 0.45f;
@@ -93,50 +97,65 @@ private:
     /// Where a line would show with the tag at that place, as it keeps itself in view.
     Rect LineAt(std::size_t line, Vec2 tag) const {
         const Vec2 size = sizes[line];
-        const float reach = Camera::Main()->VisibleBounds().width / 2 - size.x / 2 - 0.1f;
+        const float reach = halfView - size.x / 2 - 0.1f;
         // Its own x is where it last slid to, so only its height counts.
         const Vec2 centre = tag + Vec2(0, lines[line]->Object().LocalPosition().y);
         return Rect::Around({std::clamp(centre.x, -reach, reach), centre.y}, size);
     }
 
+    /// What a line would keep clear with the tag at that offset from the head.
+    Rect Kept(std::size_t line, Vec2 offset, float room) const {
+        const Rect at = LineAt(line, head + offset);
+        // The board comes down toward the tag, and rivals climb past it.
+        return Rect::Around(at.Centre(), at.Size() + Vec2(0, 2 * room));
+    }
+
     /// With the tag at that offset from the head.
     bool IsClear(Vec2 offset, float room) const {
-        const Vec2 tag = Vec2(Object().Parent()->Position()) + offset;
         for (std::size_t line = 0; line < lines.size(); ++line) {
-            const Rect at = LineAt(line, tag);
-            // The board comes down toward the tag, and rivals climb past it.
-            const Rect kept = Rect::Around(at.Centre(), at.Size() + Vec2(0, 2 * room));
+            const Rect kept = Kept(line, offset, room);
+            const auto covers = [&kept](const Rect& other) { return kept.Overlaps(other); };
             // Its own snake's count moves with it.
-            if (!ClearOfBlocks(kept) || !ClearOfFigures(kept) || (ownCount && at.Overlaps(*ownCount)))
+            if (std::ranges::any_of(nearby, covers) ||
+                (ownCount && Kept(line, offset, 0).Overlaps(*ownCount)))
                 return false;
         }
         return true;
     }
 
-    static bool ClearOfBlocks(const Rect& tag) {
+    /// The blocks and other figures that any place the tag might take could touch, so that each place
+    /// is tried against a few rather than the whole board.
+    void GatherNear() {
+        Rect reach = Kept(0, Object().LocalPosition(), 0);
+        const auto grow = [&reach](const Rect& kept) {
+            reach = Rect::Between(glm::min(reach.Min(), kept.Min()), glm::max(reach.Max(), kept.Max()));
+        };
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            grow(Kept(line, Object().LocalPosition(), 0));
+            for (std::size_t spot = 0; spot < spots.size(); ++spot) grow(Kept(line, Offset(spot), ahead));
+        }
+        nearby.clear();
         // The picture of a block is a little smaller than its cell.
         constexpr float drawn = 0.9f;
         for (const Block* block : BlockManager::Instance()->Blocks()) {
-            if (tag.Overlaps(Rect::Around(block->Position(), Vec2(2 * drawn * block->Extent()))))
-                return false;
+            const Rect drawnAt = Rect::Around(block->Position(), Vec2(2 * drawn * block->Extent()));
+            if (reach.Overlaps(drawnAt)) nearby.push_back(drawnAt);
         }
-        return true;
-    }
-
-    bool ClearOfFigures(const Rect& tag) const {
         const WorldText* counter = count.Get();
         for (const auto& figure : *figures) {
             if (figure.text != counter && figure.text->Object().Parent() != &Object() &&
-                tag.Overlaps(figure.bounds))
-                return false;
+                reach.Overlaps(figure.bounds))
+                nearby.push_back(figure.bounds);
         }
-        return true;
     }
 
     std::array<float, 2> alphas{1, 1};
     std::array<Vec2, 2> sizes{};
     const std::vector<ReadableFigures::Figure>* figures = nullptr;
     std::optional<Rect> ownCount;
+    std::vector<Rect> nearby;
+    Vec2 head{};
+    float halfView = 0;
     bool shown = true;
     float shownFor = fadeIn;
 };

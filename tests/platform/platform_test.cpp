@@ -50,41 +50,75 @@ TEST(SvgTest, EveryShippedPictureDrawsSomethingAndABrokenOneIsRefused) {
     EXPECT_FALSE(DrawSvg("not a picture", {64, 64}));
 }
 
-// SDL's software renderer lacks the premultiplied blend that OpenGL draws with, and must blend alike.
-class OffscreenTest : public ::testing::TestWithParam<RendererKind> {};
-
-TEST_P(OffscreenTest, BlendsTheRightWayUpAndLetsTheBackgroundThroughWhatIsClear) {
+/// A red square, half clear, over a white disc, on blue, drawn by the renderer of the parameter.
+class OffscreenTest : public ::testing::TestWithParam<RendererKind> {
+protected:
     struct Screenshots : HeadlessHost {
         explicit Screenshots(RendererKind kind) : offscreen(kind) {}
         void Present(const Picture& picture) override { last = offscreen.Draw(picture); }
         Offscreen offscreen;
         Bitmap last;
-    } host(GetParam());
-    host.display = Display::OfPhone({10, 20});
-    const Runtime runtime(host);
-    auto& camera = Scene::Main().Create("Camera").Add<Camera>();
-    camera.background = Color::Hex(0x0000FF);
-    camera.halfHeight = 10;
-    auto& upperHalf = Scene::Main().Create("Square").Add<SpriteRenderer>();
-    upperHalf.sprite = Sprite::Solid();
-    upperHalf.size = {10, 10};
-    upperHalf.color = colors::red.WithAlpha(0.5f);
-    upperHalf.Object().SetPosition({0, 5, 0});
-    auto& disc = Scene::Main().Create("Disc").Add<SpriteRenderer>();
-    disc.sprite = Sprite::Disc();
-    disc.size = {10, 10};
-    disc.color = colors::white;
-    disc.Object().SetPosition({0, -5, 0});
-    Scene::Main().Wake();
-    Graphics::Present();
+    };
 
-    const auto at = [&host](int x, int y) { return host.last.pixels[y * 10 + x]; };
-    EXPECT_NEAR(at(0, 0).r, 128, 1);
-    EXPECT_NEAR(at(0, 0).b, 127, 1);
+    OffscreenTest() {
+        host.display = Display::OfPhone({10, 20});
+        auto& camera = Scene::Main().Create("Camera").Add<Camera>();
+        camera.background = Color::Hex(0x0000FF);
+        camera.halfHeight = 10;
+        auto& upperHalf = Scene::Main().Create("Square").Add<SpriteRenderer>();
+        upperHalf.sprite = Sprite::Solid();
+        upperHalf.size = {10, 10};
+        upperHalf.color = colors::red.WithAlpha(0.5f);
+        upperHalf.Object().SetPosition({0, 5, 0});
+        auto& disc = Scene::Main().Create("Disc").Add<SpriteRenderer>();
+        disc.sprite = Sprite::Disc();
+        disc.size = {10, 10};
+        disc.color = colors::white;
+        disc.Object().SetPosition({0, -5, 0});
+        Scene::Main().Wake();
+    }
+
+    Pixel At(int x, int y) const { return host.last.pixels[y * 10 + x]; }
+
+    /// How many pixels of the last picture differ from that one's.
+    std::size_t PixelsUnlike(const Bitmap& other) const {
+        const auto same = [](Pixel a, Pixel b) {
+            return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+        };
+        std::size_t unlike = 0;
+        for (std::size_t i = 0; i < other.pixels.size(); ++i)
+            unlike += !same(host.last.pixels.at(i), other.pixels[i]);
+        return unlike;
+    }
+
+    Screenshots host{GetParam()};
+    Runtime runtime{host};
+};
+
+// SDL's software renderer lacks the premultiplied blend that OpenGL draws with, and must blend alike.
+TEST_P(OffscreenTest, BlendsTheRightWayUpAndLetsTheBackgroundThroughWhatIsClear) {
+    Graphics::Present();
+    EXPECT_NEAR(At(0, 0).r, 128, 1);
+    EXPECT_NEAR(At(0, 0).b, 127, 1);
     // The disc's square is clear in its corners, and white in its middle.
-    EXPECT_EQ(at(0, 19).b, 255);
-    EXPECT_EQ(at(0, 19).r, 0);
-    EXPECT_EQ(at(5, 15).r, 255);
+    EXPECT_EQ(At(0, 19).b, 255);
+    EXPECT_EQ(At(0, 19).r, 0);
+    EXPECT_EQ(At(5, 15).r, 255);
+}
+
+// Fixed-function OpenGL had stopped texturing once a texture was made after a picture: every sprite came out
+// a solid block.
+TEST_P(OffscreenTest, EveryPictureDrawsAlikeThoughTexturesAreMadeBetween) {
+    Graphics::Present();
+    const Bitmap first = host.last;
+    Graphics::Present();
+    EXPECT_EQ(PixelsUnlike(first), 0) << "the second picture";
+    // A new size gets a new target and atlas.
+    host.display = Display::OfPhone({12, 24});
+    Graphics::Present();
+    host.display = Display::OfPhone({10, 20});
+    Graphics::Present();
+    EXPECT_EQ(PixelsUnlike(first), 0) << "after a resize";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRenderer, OffscreenTest,

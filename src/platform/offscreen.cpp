@@ -30,6 +30,7 @@ Bitmap Offscreen::Draw(const Picture& picture) {
         Made(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area.w, area.h),
              "The picture is too large");
     SDL_SetRenderTarget(renderer, target.get());
+    device->renderer.NoteTextureMade();
     device->renderer.Draw(picture, area);
 
     Bitmap bitmap{picture.size, std::vector<Pixel>(static_cast<std::size_t>(area.w) * area.h)};

@@ -50,17 +50,20 @@ PictureRenderer::PictureRenderer(SDL_Window& window, RendererKind kind, bool vsy
 void PictureRenderer::Draw(const Picture& picture, const SDL_Rect& area) {
     UpdateAtlas(picture);
 
-    // Black bars where the window is letterboxed.
-    SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 255);
+    const Pixel& background = picture.background;
+    const bool letterboxed = area.x > 0 || area.y > 0;
+    SDL_SetRenderDrawColor(Sdl(), background.r, background.g, background.b, 255);
+    if (letterboxed) SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 255);
     SDL_RenderClear(Sdl());
 
     // The viewport is given in unscaled pixels, so the scale comes after it.
     SDL_RenderSetViewport(Sdl(), &area);
-    // Untextured, so that fixed-function OpenGL enables texturing again for the atlas: making a texture, as
-    // a grown atlas or a new target does, turns it off behind SDL's back.
-    const Pixel& background = picture.background;
-    SDL_SetRenderDrawColor(Sdl(), background.r, background.g, background.b, 255);
-    SDL_RenderFillRect(Sdl(), nullptr);
+    // Untextured, so that fixed-function OpenGL textures the atlas again: making a texture, as a grown atlas
+    // or a new target does, turns texturing off behind SDL's back.
+    if (std::exchange(textureMade, false) || letterboxed) {
+        SDL_SetRenderDrawColor(Sdl(), background.r, background.g, background.b, 255);
+        SDL_RenderFillRect(Sdl(), nullptr);
+    }
     const Vec2 stretch = Vec2(area.w, area.h) / Vec2(picture.size);
     SDL_RenderSetScale(Sdl(), stretch.x, stretch.y);
     DrawBatches(picture);
@@ -77,6 +80,7 @@ void PictureRenderer::UpdateAtlas(const Picture& picture) {
                      "The atlas could not be made");
         ChooseBlend();
         SDL_SetTextureScaleMode(atlas.get(), SDL_ScaleModeLinear);
+        textureMade = true;
     }
     for (const Picture::AtlasPatch& patch : picture.patches) {
         const SDL_Rect place{patch.corner.x, patch.corner.y, patch.bitmap.size.x, patch.bitmap.size.y};

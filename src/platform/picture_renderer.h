@@ -16,6 +16,8 @@ public:
 
     /// Stretches the picture over `area` of the current target and leaves the rest black.
     void Draw(const Picture& picture, const SDL_Rect& area);
+    /// For a texture made outside, such as a target: the next picture sets SDL's state again first.
+    void NoteTextureMade() { textureMade = true; }
     SDL_Renderer* Sdl() const { return renderer.get(); }
 
 private:
@@ -27,6 +29,7 @@ private:
     SdlPtr<SDL_Renderer> renderer;
     SdlPtr<SDL_Texture> atlas;
     glm::ivec2 atlasSize{};
+    bool textureMade = true;
     // Where the renderer lacks the premultiplied blend, colours are divided back out into these.
     bool straight = false;
     std::vector<Pixel> straightPixels;

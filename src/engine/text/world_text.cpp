@@ -8,7 +8,9 @@ void WorldText::Paint(Painter& painter, const Affine& toScreen) {
     const Rect rect = Rect::Around({0, 0}, box);
     if (outlineWidth > 0) {
         painter.SetGlyphGrowth(outlineWidth);
-        PaintText(painter, rect, toScreen, outlineColor * Surface().color);
+        // It fades with the text, or a text faded out would leave its rim behind.
+        const Color rim = outlineColor.WithAlpha(outlineColor.a * color.a);
+        PaintText(painter, rect, toScreen, rim * Surface().color);
         painter.SetGlyphGrowth(0);
     }
     PaintText(painter, rect, toScreen, color * Surface().color);

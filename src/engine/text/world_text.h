@@ -11,7 +11,7 @@ public:
     WorldText() { style.size = 0.5f; }
 
     Color color;
-    /// Above 0, a rim of that width keeps the text readable on any ground.
+    /// Above 0, a rim of that width keeps the text readable on any ground. It fades with the text.
     float outlineWidth = 0;
     Color outlineColor = colors::black;
     /// What the text is aligned, wrapped and fitted in, centred on the object.

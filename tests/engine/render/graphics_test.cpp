@@ -173,6 +173,19 @@ TEST_F(GraphicsTest, ACellSpansItsPixelsInAnAtlasOfAnyShape) {
     }
 }
 
+TEST_F(GraphicsTest, ATextsRimFadesWithIt) {
+    auto& text = Make<WorldText>();
+    text.SetText("42");
+    text.outlineWidth = 0.06f;
+    for (const float alpha : {0.0f, 0.5f, 1.0f}) {
+        text.color = colors::white.WithAlpha(alpha);
+        RunFrames();
+        const auto& vertices = Graphics::Compose().vertices;
+        ASSERT_FALSE(vertices.empty());
+        for (const auto& vertex : vertices) EXPECT_NEAR(vertex.color.a, 255 * alpha, 1) << alpha;
+    }
+}
+
 TEST_F(GraphicsTest, AChangingFigureAllocatesNothingOnceItsDigitsHaveBeenSeen) {
     auto& text = Make<WorldText>();
     text.SetText("0123456789");

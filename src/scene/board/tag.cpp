@@ -25,7 +25,7 @@ constexpr float placeY = 1.2f;
 
 /// Puts the tag where it covers nothing that must be read and no block lies under it: over the head, else
 /// beside it, toward the middle of the board first. It keeps its place while that stays clear, and hides
-/// while no place is.
+/// only while no place is.
 class TagInTheClear : public Component {
 public:
     std::array<Ref<WorldText>, 2> lines;
@@ -60,9 +60,12 @@ private:
         }
         GatherNear();
         // The first place that is clear, unless the one it stands at still is: over the head is always best.
+        // Room ahead is wanted, but a place that is clear only now still beats hiding.
         std::optional<Vec2> next;
-        for (std::size_t spot = 0; spot < spots.size() && !next; ++spot) {
-            if (IsClear(Offset(spot), ahead)) next = Offset(spot);
+        for (const float room : {ahead, 0.0f}) {
+            for (std::size_t spot = 0; spot < spots.size() && !next; ++spot) {
+                if (IsClear(Offset(spot), room)) next = Offset(spot);
+            }
         }
         const Vec2 now = Object().LocalPosition();
         if (shown && IsClear(now, 0) && next != Offset(0)) next = now;

@@ -17,6 +17,7 @@
 #include "gameplay/pieces/ball_item.h"
 #include "gameplay/pieces/block.h"
 #include "gameplay/pieces/point_fx.h"
+#include "gameplay/snake/ball.h"
 #include "gameplay/snake/ball_counter.h"
 #include "gameplay/snake/ball_movement_manager.h"
 #include "gameplay/snake/ball_snake.h"
@@ -130,10 +131,22 @@ Rect Around(const WorldText& text) {
     return Rect::Around(text.Object().Position(), text.TextSize());
 }
 
+/// What shows of a figure on the board, or nothing.
+std::optional<Rect> Shown(const WorldText& text) {
+    if (!text.IsActiveAndEnabled() || text.color.a <= 0 || text.PlainText().empty()) return std::nullopt;
+    const Rect seen = Around(text);
+    return seen.Overlaps(Camera::Main()->VisibleBounds()) ? std::optional(seen) : std::nullopt;
+}
+
+/// The figures that a tag must leave readable: the other tags, every count of balls and every pickup's
+/// number, by who shows them.
+std::vector<std::pair<std::string, Rect>> Figures();
+
 TEST(VersusTagTest, ItStaysReadableBesideTheBlockThatItsSnakeIsPushingInto) {
     Player player;
     int framesPushing = 0;
-    for (int seed = 1; seed <= 4; ++seed) {
+    // On 22 a block comes down right over the head, and only the places beside the head clear it.
+    for (const int seed : {1, 2, 3, 4, 22}) {
         StartRun(player, seed, "Mode.Versus");
         Bot bot(player, Bot::Style::Careful);
         double pushing = 0;
@@ -145,26 +158,28 @@ TEST(VersusTagTest, ItStaysReadableBesideTheBlockThatItsSnakeIsPushingInto) {
                           : 0;
             // It glides aside within a moment.
             if (pushing < 0.3) continue;
-            ++framesPushing;
             const WorldText& place = *snake.placement->textComponent;
             const WorldText& name = *snake.placement->Object().Get<Username>()->textComponent;
             const Rect face = Rect::Around(block->Position(), Vec2(1.8f));
-            ASSERT_FALSE(face.Overlaps(Around(place)) || face.Overlaps(Around(name))) << "seed " << seed;
-            ASSERT_TRUE(name.Enabled() && !name.PlainText().empty() && !place.PlainText().empty());
+            for (const WorldText* line : {&place, &name}) {
+                const auto seen = Shown(*line);
+                ASSERT_FALSE(seen && face.Overlaps(*seen)) << "seed " << seed;
+            }
+            // Where another figure is near, every place beside the block may be taken.
+            const Vec2 head = snake.MainBall()->Position();
+            const std::string own = "of " + name.PlainText();
+            if (std::ranges::any_of(Figures(), [&](const auto& figure) {
+                    return !figure.first.ends_with(own) && glm::distance(figure.second.Centre(), head) < 3.5f;
+                }))
+                continue;
+            ++framesPushing;
+            ASSERT_TRUE(Shown(place) && Shown(name))
+                << "seed " << seed << " at " << Game::Instance()->PlayTime() << " s";
         }
     }
     EXPECT_GT(framesPushing, 60);
 }
 
-/// What shows of a figure on the board, or nothing.
-std::optional<Rect> Shown(const WorldText& text) {
-    if (!text.IsActiveAndEnabled() || text.color.a <= 0 || text.PlainText().empty()) return std::nullopt;
-    const Rect seen = Around(text);
-    return seen.Overlaps(Camera::Main()->VisibleBounds()) ? std::optional(seen) : std::nullopt;
-}
-
-/// The figures that a tag must leave readable: the other tags, every count of balls and every pickup's
-/// number, by who shows them.
 std::vector<std::pair<std::string, Rect>> Figures() {
     std::vector<std::pair<std::string, Rect>> figures;
     const auto add = [&](std::string who, const WorldText& text) {

@@ -108,16 +108,17 @@ Kind& BlockModel(SceneObject& pools, std::string name, float side = cell) {
     return block;
 }
 
-/// Lowers the block's number, and answers the place above it.
+/// Lowers the block's number a little, and answers the place above it. The number stays clear of the count
+/// of balls over a head that pushes the block.
 Vec2 MakeRoomForBadge(const Block& block) {
-    block.valueTextComponent->Object().SetLocalPosition({0, -0.33f, 0});
-    return {0, 0.48f};
+    block.valueTextComponent->Object().SetLocalPosition({0, 0, 0});
+    return {0, 0.63f};
 }
 
 FuryBlock& FuryBlockModel(SceneObject& pools) {
     auto& block = BlockModel<FuryBlock>(pools, "Fury block");
     SceneObject& star =
-        AddImage(block.colorImage->Object(), "Star", Sprite("icons/star"), Vec2(0.74f), order::onPiece)
+        AddImage(block.colorImage->Object(), "Star", Sprite("icons/star"), Vec2(0.58f), order::onPiece)
             .Object();
     star.SetLocalPosition({MakeRoomForBadge(block), 0});
     AnimatorGraph twinkle;

@@ -1,16 +1,21 @@
 #include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
+#include "engine/render/font.h"
 #include "engine/scene/scene.h"
+#include "engine/text/world_text.h"
 #include "framework/score/score_manager.h"
 #include "gameplay/fury/fury_controller.h"
 #include "gameplay/pieces/bar.h"
 #include "gameplay/pieces/block.h"
+#include "gameplay/pieces/block_kinds.h"
 #include "gameplay/snake/ball.h"
+#include "gameplay/snake/ball_counter.h"
 #include "gameplay/snake/ball_snake.h"
 #include "playtest/bot.h"
 #include "playtest/endless_run.h"
@@ -33,16 +38,48 @@ bool Crosses(Vec2 from, Vec2 to, const Rect& solid) {
     return false;
 }
 
+/// Where the characters of a figure of one line show, from its baseline to the top of its digits, with
+/// its rim; nothing when it is not shown.
+std::optional<Rect> Ink(const WorldText& text) {
+    if (!text.IsActiveAndEnabled() || text.color.a <= 0 || text.PlainText().empty()) return std::nullopt;
+    const Vec2 box = text.TextSize() * Vec2(text.Object().WorldScale());
+    // A line is 1.3 sizes tall, with its baseline 0.3 sizes over its foot.
+    const float size = box.y / 1.3f;
+    const Vec2 centre = text.Object().Position();
+    const float baseline = centre.y - box.y / 2 + 0.3f * size;
+    const Vec2 rim(text.outlineWidth);
+    return Rect::Between(Vec2(centre.x - box.x / 2, baseline) - rim,
+                         Vec2(centre.x + box.x / 2, baseline + Font::capHeight * size) + rim);
+}
+
 /// Watches the player's head from step to step.
 class Referee : public Component {
 public:
     int timesThroughASolid = 0;
+    /// Frames in which the count of balls over the head covered the number of the block that it pushed.
+    int numbersCovered = 0;
+    /// Frames of pushing a block whose number makes room for a badge.
+    int framesOnBadges = 0;
     /// The longest that the head took to climb by its own height, without landing a hit.
     float longestStall = 0;
     /// The shortest step in fury, as a share of the snake's speed.
     float slowestInFury = infinity;
 
 private:
+    // Once every figure has taken its place for the frame.
+    int OrderBand() const override { return 2; }
+
+    void LateUpdate() override {
+        const Block* block = Snake().CurrentHitBlock();
+        if (!block || !Snake().MainBall()) return;
+        const auto number = Ink(*block->valueTextComponent);
+        const auto count = Ink(*Snake().Object().GetInChildren<BallSnake_BallCounter>()->valueTextComponent);
+        if (number && count && number->Overlaps(*count)) ++numbersCovered;
+        if (dynamic_cast<const FuryBlock*>(block) || dynamic_cast<const BonusBlock*>(block) ||
+            dynamic_cast<const InterBlock*>(block))
+            ++framesOnBadges;
+    }
+
     void FixedStep() override {
         const Ball* head = Snake().MainBall();
         if (!head) return;
@@ -87,6 +124,7 @@ protected:
     float MedianRun(Play play) {
         std::vector<float> lengths;
         float longestStall = 0;
+        int framesOnBadges = 0;
         for (int seed = 1; seed <= seeds; ++seed) {
             Player player;
             StartEndlessRun(player, seed);
@@ -94,13 +132,15 @@ protected:
             play(player, referee);
             EXPECT_EQ(referee.timesThroughASolid, 0) << "seed " << seed;
             EXPECT_LT(referee.longestStall, 0.5f) << "seed " << seed;
+            EXPECT_EQ(referee.numbersCovered, 0) << "seed " << seed;
+            framesOnBadges += referee.framesOnBadges;
             EXPECT_EQ(player.host.errors, std::vector<std::string>{}) << "seed " << seed;
             longestStall = std::max(longestStall, referee.longestStall);
             lengths.push_back(Game::Instance()->PlayTime());
         }
         std::ranges::sort(lengths);
-        fmt::print("runs of {:.1f} to {:.1f} s, median {:.1f} s; longest stall {:.2f} s\n", lengths.front(),
-                   lengths.back(), lengths[seeds / 2], longestStall);
+        fmt::print("runs of {:.1f} to {:.1f} s, median {:.1f} s; longest stall {:.2f} s; {} frames on badged blocks\n",
+                   lengths.front(), lengths.back(), lengths[seeds / 2], longestStall, framesOnBadges);
         return lengths[seeds / 2];
     }
 };

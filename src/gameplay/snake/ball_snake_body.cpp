@@ -32,9 +32,13 @@ Vec2 BallSnake::Position_Visual() const {
 void BallSnake::LateUpdate() {
     if (stretchOnCover && MainBall() && !GetGame().IsGameStarted()) {
         const Vec3 head = MainBall()->Position();
-        // A longer snake keeps the rest under its tail, clear of the menu's hint and buttons.
-        const float hangingBalls = ScreenTallness(9, 16) < 0.9f ? 3 : 4;
-        trail.Begin(head, head - Vec3(0, std::min(Spacing(), spacing) * hangingBalls, 0));
+        // Four balls hang under the head, and a longer snake keeps the rest under its tail. On a wide screen
+        // they close up, so that all four stay clear of the menu's hint and buttons.
+        constexpr float hangingBalls = 4;
+        const float step = std::min(Spacing(), spacing * (ScreenTallness(9, 16) < 0.9f ? 0.75f : 1.0f));
+        trail.Begin(head, head - Vec3(0, step * hangingBalls, 0));
+        OrientHead();
+        return trail.Lay(balls, step, snakeOrientationMode);
     }
     UpdateSnake();
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_rect.h"
 #include "gameplay/bonus/bonus_block_manager.h"
+#include "gameplay/snake/ball.h"
 #include "gameplay/snake/ball_snake.h"
 #include "playtest/bot.h"
 #include "playtest/endless_run.h"
@@ -72,6 +73,12 @@ TEST(BoardAheadTest, EveryModeShowsEnoughBoardAheadOfTheHeadAtEveryShapeAndTheMe
             Launch(player, mode.ads);
             const BallSnake& snake = *BallSnakeManager::Player();
             EXPECT_GT(ScreenRow(snake.BottomY()), TopOfTheHint());
+            // The head and four balls show, each clear of the one before it.
+            ASSERT_GE(snake.BallCount(), 5);
+            for (int ball = 1; ball < 5; ++ball) {
+                EXPECT_GT(glm::distance(snake.Balls()[ball - 1]->Position(), snake.Balls()[ball]->Position()), 0.3f)
+                    << "ball " << ball;
+            }
 
             Start(player, mode.taps);
             ASSERT_EQ(ReadState(player, "run")["run"], "Play");

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_rect.h"
 #include "gameplay/bonus/bonus_block_manager.h"
 #include "gameplay/snake/ball.h"
+#include "gameplay/snake/ball_movement_manager.h"
 #include "gameplay/snake/ball_snake.h"
 #include "playtest/bot.h"
 #include "playtest/endless_run.h"
@@ -102,6 +103,32 @@ TEST(BoardAheadTest, EveryModeShowsEnoughBoardAheadOfTheHeadAtEveryShapeAndTheMe
 
             EXPECT_LT(least, infinity);
         }
+    }
+}
+
+TEST(BoardAheadTest, AtTheTopSpeedTooTheHeadHasTheBoardAheadInView) {
+    Player player;
+    for (const glm::ivec2 screen : {glm::ivec2(540, 1260), glm::ivec2(540, 960), glm::ivec2(540, 720)}) {
+        SCOPED_TRACE(fmt::format("at {}x{}", screen.x, screen.y));
+        player.host.display = Display::OfPhone(screen);
+        Launch(player, false);
+        Start(player, {"Mode.Endless", "Screen"});
+        BallMovementManager& movement = *BallMovementManager::Instance();
+        const float startSpeed = movement.GetInitialSpeed();
+        movement.SetInitialSpeed(movement.verticalSpeedMax);
+        Bot bot(player, Bot::Style::Careful);
+        float least = infinity;
+        const float start = ReadState(player, "head")["head"][1];
+        float head = start;
+        int frame = 0;
+        for (; frame < 10 * 60 && bot.Step(); ++frame) {
+            if (!BallSnakeManager::Player()->MainBall()) continue;
+            head = ReadState(player, "head")["head"][1];
+            if (frame >= 90) least = std::min(least, ReadState(player, "view")["view"][1].get<float>() - head);
+        }
+        EXPECT_GE(least, leastAhead);
+        // Blocks hold it back now and then, but it climbs faster than it ever could at the start speed.
+        EXPECT_GT((head - start) / (frame * Player::frameSeconds), 1.2f * startSpeed);
     }
 }
 

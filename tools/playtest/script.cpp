@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/host/wall_clock.h"
+#include "platform/viewport.h"
 #include "playtest/bot.h"
 #include "playtest/monkey.h"
 #include "playtest/state.h"
@@ -69,7 +70,8 @@ void SetScreen(Player& player, Arguments& arguments) {
     const Vec2 size = arguments.NextPoint();
     if (size != glm::clamp(size, 16.0f, 8192.0f))
         throw std::runtime_error("a side must be 16 to 8192 pixels");
-    player.host.display = Display::OfPhone(size);
+    // As the window fills itself: a landscape one only in its middle, at 3:4.
+    player.host.display = Display::OfPhone(Viewport(size, size).size);
 }
 
 void SetDataFolder(Player& player, Arguments& arguments) {

@@ -139,8 +139,10 @@ protected:
             lengths.push_back(Game::Instance()->PlayTime());
         }
         std::ranges::sort(lengths);
-        fmt::print("runs of {:.1f} to {:.1f} s, median {:.1f} s; longest stall {:.2f} s; {} frames on badged blocks\n",
-                   lengths.front(), lengths.back(), lengths[seeds / 2], longestStall, framesOnBadges);
+        fmt::print(
+            "runs of {:.1f} to {:.1f} s, median {:.1f} s; longest stall {:.2f} s; {} frames on badged "
+            "blocks\n",
+            lengths.front(), lengths.back(), lengths[seeds / 2], longestStall, framesOnBadges);
         return lengths[seeds / 2];
     }
 };

@@ -77,7 +77,8 @@ TEST(BoardAheadTest, EveryModeShowsEnoughBoardAheadOfTheHeadAtEveryShapeAndTheMe
             // The head and four balls show, each clear of the one before it.
             ASSERT_GE(snake.BallCount(), 5);
             for (int ball = 1; ball < 5; ++ball) {
-                EXPECT_GT(glm::distance(snake.Balls()[ball - 1]->Position(), snake.Balls()[ball]->Position()), 0.3f)
+                EXPECT_GT(glm::distance(snake.Balls()[ball - 1]->Position(), snake.Balls()[ball]->Position()),
+                          0.3f)
                     << "ball " << ball;
             }
 
@@ -124,7 +125,8 @@ TEST(BoardAheadTest, AtTheTopSpeedTooTheHeadHasTheBoardAheadInView) {
         for (; frame < 10 * 60 && bot.Step(); ++frame) {
             if (!BallSnakeManager::Player()->MainBall()) continue;
             head = ReadState(player, "head")["head"][1];
-            if (frame >= 90) least = std::min(least, ReadState(player, "view")["view"][1].get<float>() - head);
+            if (frame >= 90)
+                least = std::min(least, ReadState(player, "view")["view"][1].get<float>() - head);
         }
         EXPECT_GE(least, leastAhead);
         // Blocks hold it back now and then, but it climbs faster than it ever could at the start speed.

@@ -32,7 +32,7 @@ Vec2 BallSnake::Position_Visual() const {
 void BallSnake::LateUpdate() {
     if (stretchOnCover && MainBall() && !GetGame().IsGameStarted()) {
         const Vec3 head = MainBall()->Position();
-        // Four balls hang under the head, and a longer snake keeps the rest under its tail. On a wide screen
+        // Four balls hang under the head, and a longer snake keeps the rest under its tail. On a squat screen
         // they close up, so that all four stay clear of the menu's hint and buttons.
         constexpr float hangingBalls = 4;
         const float step = std::min(Spacing(), spacing * (ScreenTallness(9, 16) < 0.9f ? 0.75f : 1.0f));

@@ -88,7 +88,7 @@ Camera& BuildCamera(SceneObject& object) {
     width.width = viewWidth;
     auto& follow = object.Add<CameraFollowController>();
     follow.smoothTime = 0.2f;
-    // With the default speeds, a second and a quarter of warning at the start and two thirds of a second at
+    // With the default speeds, a second and a third of warning at the start and two thirds of a second at
     // the top speed.
     follow.aheadInPlay = 8;
     return camera;

@@ -90,6 +90,9 @@ Camera& BuildCamera(SceneObject& object) {
     follow.smoothTime = 0.2f;
     // About a second and a quarter of warning at the top speed.
     follow.aheadInPlay = 8;
+    // So that only what the head has passed lies under a panel at the foot: a block beside the head reaches a
+    // block's height and the head's radius below it.
+    follow.clearAboveTheFoot = 2.1f + 0.25f;
     return camera;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "framework/modes/mode_components.h"
-#include "gameplay/camera/camera_follow_controller.h"
+#include "gameplay/camera/screen_insets.h"
 #include "gameplay/modes/color_mode_manager.h"
 #include "gameplay/pieces/ball_item.h"
 #include "gameplay/pieces/bar.h"
@@ -38,9 +38,9 @@ class SinkUnderTheStrip : public Component {
 
     void LateUpdate() override {
         const Camera* camera = Camera::Main();
-        const auto* follow = camera ? camera->Object().Get<CameraFollowController>() : nullptr;
-        if (!follow) return;
-        const float floor = camera->Object().Position().y + camera->halfHeight - follow->coveredAtTop;
+        if (!camera) return;
+        const float coveredAtTop = Object().GetScene().Service<ScreenInsets>().top / camera->PixelsPerUnit();
+        const float floor = camera->Object().Position().y + camera->halfHeight - coveredAtTop;
         const float height = 2 * Object().Require<Block>().Extent();
         const float below = (floor - Object().Position().y) / height + 0.5f;
         // Gone while a third of it still shows below the strip.

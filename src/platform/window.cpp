@@ -101,7 +101,7 @@ void Window::Open() {
         if (way.throughEgl && std::string_view(SDL_GetCurrentVideoDriver()) != "x11") continue;
         try {
             OpenWith(way);
-            drawing = way.name;
+            Name(way);
             return;
         } catch (const std::runtime_error& failure) {
             renderer.reset();
@@ -124,6 +124,19 @@ void Window::OpenWith(const Way& way) {
                   "The window could not be opened");
     SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
     renderer = std::make_unique<PictureRenderer>(*window, way.kind, true);
+}
+
+void Window::Name(const Way& way) {
+    // SDL makes whichever renderer its hint names, if any.
+    const std::string made = renderer->Name();
+    if (made == (way.kind == RendererKind::OpenGl ? "opengl" : "software")) {
+        drawing = way.name;
+        return;
+    }
+    drawing = made == "software" ? "SDL's software renderer" : fmt::format("SDL's {} renderer", made);
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    fallbacks += fmt::format("{}{}: SDL made its {} renderer{}", fallbacks.empty() ? "" : "; ", way.name,
+                             made, hint ? fmt::format(", as {} asks", SDL_HINT_RENDER_DRIVER) : "");
 }
 
 void Window::Measure() {

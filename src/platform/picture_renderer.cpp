@@ -73,8 +73,11 @@ void PictureRenderer::Draw(const Picture& picture, const SDL_Rect& area) {
     // The viewport is given in unscaled pixels, so the scale comes after it.
     SDL_RenderSetViewport(Sdl(), &area);
     // Untextured, so that fixed-function OpenGL textures the atlas again: making a texture, as a grown atlas
-    // or a new target does, turns texturing off behind SDL's back.
-    if (std::exchange(textureMade, false) || letterboxed) {
+    // or a new target does, turns texturing off behind SDL's back once a picture has turned it on. The first
+    // picture goes without, as drawing it untextured costs the software driver a shader of its own.
+    const bool texturingLost = std::exchange(textureMade, false) && std::exchange(drawn, true);
+    drawn = true;
+    if (texturingLost || letterboxed) {
         SDL_SetRenderDrawColor(Sdl(), background.r, background.g, background.b, 255);
         SDL_RenderFillRect(Sdl(), nullptr);
     }

@@ -34,6 +34,7 @@ private:
     SdlPtr<SDL_Texture> atlas;
     glm::ivec2 atlasSize{};
     bool textureMade = true;
+    bool drawn = false;
     // Where the renderer lacks the premultiplied blend, colours are divided back out into these.
     bool straight = false;
     std::vector<Pixel> straightPixels;

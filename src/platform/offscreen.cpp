@@ -26,11 +26,7 @@ Offscreen::~Offscreen() = default;
 Bitmap Offscreen::Draw(const Picture& picture) {
     SDL_Renderer* renderer = device->renderer.Sdl();
     const SDL_Rect area{0, 0, picture.size.x, picture.size.y};
-    const auto target =
-        Made(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area.w, area.h),
-             "The picture is too large");
-    SDL_SetRenderTarget(renderer, target.get());
-    device->renderer.NoteTextureMade();
+    const auto target = device->renderer.Target(picture.size);
     device->renderer.Draw(picture, area);
 
     Bitmap bitmap{picture.size, std::vector<Pixel>(static_cast<std::size_t>(area.w) * area.h)};

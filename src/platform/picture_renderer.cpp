@@ -47,6 +47,20 @@ SDL_Rect Rounded(const Rect& rect) {
 PictureRenderer::PictureRenderer(SDL_Window& window, RendererKind kind, bool vsync)
     : renderer(Made(MakeRenderer(window, kind, vsync), "No renderer could be made")) {}
 
+SdlPtr<SDL_Texture> PictureRenderer::Target(glm::ivec2 size) {
+    auto target =
+        Made(SDL_CreateTexture(Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+             "The picture is too large");
+    textureMade = true;
+    Check(SDL_SetRenderTarget(Sdl(), target.get()), "The picture's target could not be set");
+    return target;
+}
+
+const char* PictureRenderer::Name() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(Sdl(), &info) == 0 && info.name ? info.name : "";
+}
+
 void PictureRenderer::Draw(const Picture& picture, const SDL_Rect& area) {
     UpdateAtlas(picture);
 
@@ -59,8 +73,11 @@ void PictureRenderer::Draw(const Picture& picture, const SDL_Rect& area) {
     // The viewport is given in unscaled pixels, so the scale comes after it.
     SDL_RenderSetViewport(Sdl(), &area);
     // Untextured, so that fixed-function OpenGL textures the atlas again: making a texture, as a grown atlas
-    // or a new target does, turns texturing off behind SDL's back.
-    if (std::exchange(textureMade, false) || letterboxed) {
+    // or a new target does, turns texturing off behind SDL's back once a picture has turned it on. The first
+    // picture goes without, as drawing it untextured costs the software driver a shader of its own.
+    const bool texturingLost = std::exchange(textureMade, false) && std::exchange(drawn, true);
+    drawn = true;
+    if (texturingLost || letterboxed) {
         SDL_SetRenderDrawColor(Sdl(), background.r, background.g, background.b, 255);
         SDL_RenderFillRect(Sdl(), nullptr);
     }
@@ -90,7 +107,9 @@ void PictureRenderer::UpdateAtlas(const Picture& picture) {
             std::ranges::transform(*pixels, straightPixels.begin(), Straight);
             pixels = &straightPixels;
         }
-        SDL_UpdateTexture(atlas.get(), &place, pixels->data(), place.w * static_cast<int>(sizeof(Pixel)));
+        Check(
+            SDL_UpdateTexture(atlas.get(), &place, pixels->data(), place.w * static_cast<int>(sizeof(Pixel))),
+            "The atlas could not be written");
     }
 }
 
@@ -111,9 +130,10 @@ void PictureRenderer::DrawBatches(const Picture& picture) {
     for (const Picture::Batch& batch : picture.batches) {
         const SDL_Rect clip = Rounded(batch.clip);
         SDL_RenderSetClipRect(Sdl(), &clip);
-        SDL_RenderGeometryRaw(Sdl(), atlas.get(), &first.position.x, stride, colors, colorStride, &first.uv.x,
-                              stride, static_cast<int>(picture.vertices.size()), indices, batch.indexCount,
-                              sizeof(int));
+        Check(SDL_RenderGeometryRaw(Sdl(), atlas.get(), &first.position.x, stride, colors, colorStride,
+                                    &first.uv.x, stride, static_cast<int>(picture.vertices.size()), indices,
+                                    batch.indexCount, sizeof(int)),
+              "The picture could not be drawn");
         indices += batch.indexCount;
     }
     SDL_RenderSetClipRect(Sdl(), nullptr);

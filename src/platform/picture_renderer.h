@@ -14,11 +14,15 @@ public:
     /// Throws when SDL cannot make that kind of renderer for the window.
     PictureRenderer(SDL_Window& window, RendererKind kind, bool vsync);
 
-    /// Stretches the picture over `area` of the current target and leaves the rest black.
+    /// Stretches the picture over `area` of the current target and leaves the rest black. Throws when SDL
+    /// cannot write the atlas or draw.
     void Draw(const Picture& picture, const SDL_Rect& area);
-    /// For a texture made outside, such as a target: the next picture sets SDL's state again first.
-    void NoteTextureMade() { textureMade = true; }
+    /// Makes a texture of that size the target of the pictures that follow, until it is destroyed. Throws
+    /// when it cannot.
+    SdlPtr<SDL_Texture> Target(glm::ivec2 size);
     SDL_Renderer* Sdl() const { return renderer.get(); }
+    /// The name of the renderer that SDL made, which a hint may have chosen rather than its kind.
+    const char* Name() const;
 
 private:
     void UpdateAtlas(const Picture& picture);
@@ -30,6 +34,7 @@ private:
     SdlPtr<SDL_Texture> atlas;
     glm::ivec2 atlasSize{};
     bool textureMade = true;
+    bool drawn = false;
     // Where the renderer lacks the premultiplied blend, colours are divided back out into these.
     bool straight = false;
     std::vector<Pixel> straightPixels;

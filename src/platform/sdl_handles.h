@@ -25,6 +25,11 @@ using SdlPtr = std::unique_ptr<T, SdlDeleter>;
     throw std::runtime_error(reason.empty() ? what : what + ": " + reason);
 }
 
+/// For SDL's calls that answer 0 when they succeed.
+inline void Check(int result, const char* failure) {
+    if (result != 0) ThrowSdlError(failure);
+}
+
 /// Takes over what SDL made, or throws SDL's reason for not making it.
 template <class T>
 SdlPtr<T> Made(T* made, const char* failure) {

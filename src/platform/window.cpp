@@ -11,12 +11,23 @@
 namespace coilrun {
 namespace {
 
-/// Nine sixteenths as wide as it is tall, and nine tenths of the desktop's height.
+/// The shape of a phone held upright, wide by tall.
+constexpr glm::ivec2 phone{9, 16};
+/// The window's share of the desktop's height, in tenths.
+constexpr int tenthsOfTheDesktop = 9;
+/// Where the display does not say how large its desktop is.
+constexpr SDL_Rect someDesktop{0, 0, 1920, 1080};
+/// Below this the game's screens cannot be read.
+constexpr glm::ivec2 smallest{180, 320};
+/// Where the display does not say how often it refreshes.
+constexpr int someRefreshRate = 60;
+
+/// The shape of a phone, and nine tenths of the desktop's height: a whole number of the shape's steps.
 glm::ivec2 PlannedSize() {
-    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_Rect desktop = someDesktop;
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const int height = desktop.h * 9 / 10 / 16 * 16;
-    return {height * 9 / 16, height};
+    const int height = desktop.h * tenthsOfTheDesktop / 10 / phone.y * phone.y;
+    return {height * phone.x / phone.y, height};
 }
 
 void SetHints() {
@@ -90,7 +101,7 @@ void Window::Open() {
         if (way.throughEgl && std::string_view(SDL_GetCurrentVideoDriver()) != "x11") continue;
         try {
             OpenWith(way);
-            drawing = way.name;
+            Name(way);
             return;
         } catch (const std::runtime_error& failure) {
             renderer.reset();
@@ -111,8 +122,21 @@ void Window::OpenWith(const Way& way) {
     window = Made(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, flags | (openGl ? SDL_WINDOW_OPENGL : 0)),
                   "The window could not be opened");
-    SDL_SetWindowMinimumSize(window.get(), 180, 320);
+    SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
     renderer = std::make_unique<PictureRenderer>(*window, way.kind, true);
+}
+
+void Window::Name(const Way& way) {
+    // SDL makes whichever renderer its hint names, if any.
+    const std::string made = renderer->Name();
+    if (made == (way.kind == RendererKind::OpenGl ? "opengl" : "software")) {
+        drawing = way.name;
+        return;
+    }
+    drawing = made == "software" ? "SDL's software renderer" : fmt::format("SDL's {} renderer", made);
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    fallbacks += fmt::format("{}{}: SDL made its {} renderer{}", fallbacks.empty() ? "" : "; ", way.name,
+                             made, hint ? fmt::format(", as {} asks", SDL_HINT_RENDER_DRIVER) : "");
 }
 
 void Window::Measure() {
@@ -130,7 +154,7 @@ bool Window::IsMinimised() const {
 int Window::RefreshRate() const {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(Sdl()), &mode);
-    return mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : someRefreshRate;
 }
 
 void Window::Show(const Picture& picture) {

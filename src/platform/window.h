@@ -19,8 +19,6 @@ public:
     /// Call when the window opens, and when SDL reports any change to it.
     void Measure();
     bool IsMinimised() const;
-    /// Whether a picture has been shown, which first shows the window.
-    bool IsShown() const { return shown; }
     int RefreshRate() const;
     void Show(const Picture& picture);
     /// Null until the window opens.
@@ -28,7 +26,8 @@ public:
     /// Opens the window with the first way to draw that works: OpenGL, OpenGL through EGL, and SDL's software
     /// renderer. Throws when none does.
     void Open();
-    /// How it draws, and why it does not draw in a better way; empty until it opens.
+    /// How it draws, by the renderer that SDL made, and why it does not draw in a better way; empty until it
+    /// opens.
     const std::string& Drawing() const { return drawing; }
     const std::string& Fallbacks() const { return fallbacks; }
 
@@ -36,6 +35,8 @@ private:
     struct Way;
 
     void OpenWith(const Way& way);
+    /// Says how the window draws, once it has opened in that way.
+    void Name(const Way& way);
 
     SdlVideo video;
     std::string title;

@@ -121,6 +121,16 @@ TEST_P(OffscreenTest, EveryPictureDrawsAlikeThoughTexturesAreMadeBetween) {
     EXPECT_EQ(PixelsUnlike(first), 0) << "after a resize";
 }
 
+// Draws that SDL refused had passed for pictures, and left the last one's pixels behind.
+TEST_P(OffscreenTest, APictureThatSdlCannotDrawThrowsAndSaysWhy) {
+    Picture picture{.size = {4, 4}, .atlasSize = {2, 2}};
+    picture.vertices.resize(3);
+    picture.indices = {0, 1, 3};
+    picture.batches = {{Rect::Between({0, 0}, {4, 4}), 3}};
+    EXPECT_THAT([&] { host.offscreen.Draw(picture); },
+                ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr("could not be drawn")));
+}
+
 INSTANTIATE_TEST_SUITE_P(EachRenderer, OffscreenTest,
                          ::testing::Values(RendererKind::OpenGl, RendererKind::Software),
                          [](const auto& kind) {

@@ -113,6 +113,10 @@ std::string RoundTripText(LocalTime time) {
     return FormatRoundTrip(time, WallClock::UtcOffset(WallClock::ToUniversal(time)));
 }
 
+bool IsWritable(local_days date) {
+    return date >= local_days(year(1) / January / 1) && date <= local_days(year(9999) / December / 31);
+}
+
 std::optional<WallTime> ParseRoundTrip(std::string_view text) {
     DateReader reader(text);
     const year inYear(reader.Number(4, 9999));

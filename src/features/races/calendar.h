@@ -33,6 +33,8 @@ std::string RoundTripText(WallTime moment);
 /// A local time in that form, with the offset of the moment that `WallClock::ToUniversal` takes it for: for a
 /// time that comes twice, that is one of the two. It names calendar days in stored keys.
 std::string RoundTripText(LocalTime time);
+/// Whether that form can hold the date: its year has four digits, from 1 to 9999.
+bool IsWritable(std::chrono::local_days date);
 /// Reads that form. The fraction and the offset's seconds are optional, and a time without an offset is
 /// local.
 std::optional<WallTime> ParseRoundTrip(std::string_view text);

@@ -2,7 +2,9 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "framework/game/game.h"
+#include "gameplay/camera/screen_insets.h"
 #include "gameplay/camera/screen_shape.h"
 #include "gameplay/snake/ball_snake.h"
 
@@ -47,8 +49,13 @@ float CameraFollowController::Lead(float climb) const {
     if (aheadInPlay <= 0 || !camera || !game || !game->IsPlaying()) return lead;
     // Smoothing trails a climbing head by its speed times the smooth time, which this makes up for; a
     // head that stops for a block is not left to sink down the screen.
+    const ScreenInsets& insets = Object().GetScene().Service<ScreenInsets>();
+    const float coveredAtTop = insets.top / camera->PixelsPerUnit();
     float wanted = std::max(lead, aheadInPlay + coveredAtTop - camera->halfHeight);
-    if (clearAtBottom > 0) wanted = std::min(wanted, camera->halfHeight - clearAtBottom);
+    if (insets.bottom > 0) {
+        const float clearAtBottom = insets.bottom / camera->PixelsPerUnit() + clearAboveTheFoot;
+        wanted = std::min(wanted, camera->halfHeight - clearAtBottom);
+    }
     return climb * smoothTime + wanted;
 }
 

@@ -14,13 +14,12 @@ class BallSnake;
 class CameraFollowController : public GameBehaviour {
 public:
     float smoothTime = 0.5f;
-    /// In play, the least board that shows above the climbing head, in world units; 0 asks for nothing.
+    /// In play, the least board that shows above the climbing head and below what covers the top of the
+    /// screen (`ScreenInsets`), in world units; 0 asks for nothing.
     float aheadInPlay = 0;
-    /// How much of the top of the view is covered, in world units: the scene's figures lie there.
-    float coveredAtTop = 0;
-    /// How far above the bottom of the view the head keeps, in world units, while something covers the
-    /// foot; 0 when nothing does. It wins over `aheadInPlay`.
-    float clearAtBottom = 0;
+    /// In play, while something covers the foot of the screen, how far above it the head keeps, in world
+    /// units. It wins over `aheadInPlay`.
+    float clearAboveTheFoot = 0;
 
 private:
     void OnLoadGame() override;

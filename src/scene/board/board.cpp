@@ -21,6 +21,7 @@
 #include "kits/button/touch_button_controller.h"
 #include "scene/board/backdrop.h"
 #include "scene/board/board_sounds.h"
+#include "scene/board/geometry.h"
 #include "scene/board/models.h"
 #include "scene/board/tuning.h"
 #include "scene/stage.h"
@@ -88,9 +89,10 @@ Camera& BuildCamera(SceneObject& object) {
     width.width = viewWidth;
     auto& follow = object.Add<CameraFollowController>();
     follow.smoothTime = 0.2f;
-    // With the default speeds, a second and a third of warning at the start and two thirds of a second at
-    // the top speed.
-    follow.aheadInPlay = 8;
+    follow.aheadInPlay = board::aheadInPlay;
+    // So that only what the head has passed lies under a panel at the foot: a block beside the head reaches a
+    // block's height and the head's radius below it.
+    follow.clearAboveTheFoot = board::cell + board::ballRadius;
     return camera;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "framework/modes/mode_components.h"
-#include "gameplay/camera/camera_follow_controller.h"
+#include "gameplay/camera/screen_insets.h"
 #include "gameplay/modes/color_mode_manager.h"
 #include "gameplay/pieces/ball_item.h"
 #include "gameplay/pieces/bar.h"
@@ -17,14 +17,15 @@
 #include "gameplay/snake/ball_collider.h"
 #include "gameplay/snake/ball_movement_controller.h"
 #include "kits/skin/applicators.h"
+#include "scene/board/geometry.h"
 #include "scene/board/parts.h"
 #include "scene/widgets/theme.h"
 
 namespace coilrun {
 namespace {
 
-constexpr float cell = 2.1f;
-constexpr float ballRadius = 0.25f;
+using board::ballRadius;
+using board::cell;
 
 /// Fades a block out whole as it slides under the strip of figures at the top of the screen, so that no
 /// sliver of its lip is left along the strip's edge.
@@ -38,9 +39,9 @@ class SinkUnderTheStrip : public Component {
 
     void LateUpdate() override {
         const Camera* camera = Camera::Main();
-        const auto* follow = camera ? camera->Object().Get<CameraFollowController>() : nullptr;
-        if (!follow) return;
-        const float floor = camera->Object().Position().y + camera->halfHeight - follow->coveredAtTop;
+        if (!camera) return;
+        const float coveredAtTop = Object().GetScene().Service<ScreenInsets>().top / camera->PixelsPerUnit();
+        const float floor = camera->Object().Position().y + camera->halfHeight - coveredAtTop;
         const float height = 2 * Object().Require<Block>().Extent();
         const float below = (floor - Object().Position().y) / height + 0.5f;
         // Gone while a third of it still shows below the strip.
@@ -98,7 +99,8 @@ Kind& BlockModel(SceneObject& pools, std::string name, float side = cell) {
     // The collider fills the cell, or the head would snag on the seams of a barrage.
     block.boxCollider = object.Add<BoxCollider>(Vec2(side));
     object.Add<Block_Collider>().block = block;
-    block.colorImage = AddImage(object, "Face", Sprite("board/block"), Vec2(side - 0.14f), order::piece);
+    block.colorImage =
+        AddImage(object, "Face", Sprite("board/block"), Vec2(board::BlockPicture(side)), order::piece);
     block.valueTextComponent =
         AddText(block.colorImage->Object(), {0, side * 0.035f}, side * 0.37f, theme::ink, order::onPiece);
     HideInColorMode(*block.valueTextComponent);

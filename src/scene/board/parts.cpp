@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/active_list.h"
+#include "scene/board/geometry.h"
 #include "scene/widgets/theme.h"
 
 namespace coilrun {
@@ -16,7 +17,8 @@ class KeepTextInView : public Component {
         restX = Object().LocalPosition().x;
     }
     void LateUpdate() override {
-        const float reach = Camera::Main()->VisibleBounds().width / 2 - text->TextSize().x / 2 - 0.1f;
+        const float reach =
+            Camera::Main()->VisibleBounds().width / 2 - text->TextSize().x / 2 - board::viewMargin;
         const float parentX = Object().Parent()->Position().x;
         Object().SetLocalPosition(
             {std::clamp(parentX + restX, -reach, reach) - parentX, Object().LocalPosition().y, 0});

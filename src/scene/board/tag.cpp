@@ -13,6 +13,7 @@
 #include "gameplay/snake/ball_counter.h"
 #include "gameplay/snake/ball_snake.h"
 #include "gameplay/versus/placement_manager.h"
+#include "scene/board/geometry.h"
 #include "scene/board/parts.h"
 #include "scene/widgets/theme.h"
 
@@ -38,6 +39,11 @@ private:
                                                Vec2(-1, 0)};
     /// Room kept around the tag when it takes a place, so that what comes nearer is seen before it covers.
     static constexpr float ahead = 0.2f;
+    /// How far a tag beside the head stands from its middle, beyond its own half width: clear of the count of
+    /// balls over the head.
+    static constexpr float besideTheCount = 0.45f;
+    /// A tag that takes a place fades in from this share of its alpha.
+    static constexpr float faintest = 0.4f;
     static constexpr float fadeIn = 0.15f;
 
     // Once the heads have taken their figures along for the frame.
@@ -84,14 +90,13 @@ private:
         }
         shown = next.has_value();
         shownFor += Time::Delta();
-        const float share = shown ? std::min(1.0f, 0.4f + 0.6f * shownFor / fadeIn) : 0;
+        const float share = shown ? std::min(1.0f, faintest + (1 - faintest) * shownFor / fadeIn) : 0;
         for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->color.a = alphas[i] * share;
     }
 
     Vec2 Offset(std::size_t spot) const {
         const float toMiddle = head.x > 0 ? -1.0f : 1.0f;
-        // Clear of the count of balls over the head.
-        const float side = Width() / 2 + 0.45f;
+        const float side = Width() / 2 + besideTheCount;
         return {spots[spot].x * toMiddle * side, spots[spot].y};
     }
 
@@ -100,7 +105,7 @@ private:
     /// Where a line would show with the tag at that place, as it keeps itself in view.
     Rect LineAt(std::size_t line, Vec2 tag) const {
         const Vec2 size = sizes[line];
-        const float reach = halfView - size.x / 2 - 0.1f;
+        const float reach = halfView - size.x / 2 - board::viewMargin;
         // Its own x is where it last slid to, so only its height counts.
         const Vec2 centre = tag + Vec2(0, lines[line]->Object().LocalPosition().y);
         return Rect::Around({std::clamp(centre.x, -reach, reach), centre.y}, size);
@@ -138,10 +143,9 @@ private:
             for (std::size_t spot = 0; spot < spots.size(); ++spot) grow(Kept(line, Offset(spot), ahead));
         }
         nearby.clear();
-        // The picture of a block is a little smaller than its cell.
-        constexpr float drawn = 0.9f;
         for (const Block* block : BlockManager::Instance()->Blocks()) {
-            const Rect drawnAt = Rect::Around(block->Position(), Vec2(2 * drawn * block->Extent()));
+            const Rect drawnAt =
+                Rect::Around(block->Position(), Vec2(board::BlockPicture(2 * block->Extent())));
             if (reach.Overlaps(drawnAt)) nearby.push_back(drawnAt);
         }
         const WorldText* counter = count.Get();

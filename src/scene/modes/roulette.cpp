@@ -1,9 +1,9 @@
 #include "scene/modes/roulette.h"
 
-#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/ui_rect.h"
 #include "gameplay/bonus/bonus_block_manager.h"
-#include "gameplay/camera/camera_follow_controller.h"
+#include "gameplay/camera/screen_insets.h"
 #include "scene/sounds.h"
 #include "scene/stage.h"
 #include "scene/widgets/basics.h"
@@ -27,22 +27,16 @@ Widget Caption(Widget panel, std::string_view text, Color color) {
 
 constexpr Vec2 panelSize{440, 104};
 
-/// Keeps the head high enough above the panel while it shows that only what the head has passed lies
-/// under it: a block beside the head reaches a block's height and the head's radius below it.
+/// Tells the camera how far the panel covers the foot of the screen while it shows, so that it keeps the
+/// head above it.
 class ClearFoot : public Component {
 public:
     Ref<UIRect> panel;
 
 private:
-    static constexpr float reachBelowTheHead = 2.1f + 0.25f;
-
     void LateUpdate() override {
-        Camera* camera = Camera::Main();
-        auto* follow = camera ? camera->Object().Get<CameraFollowController>() : nullptr;
-        if (!follow) return;
         const bool shown = panel->Object().ActiveInHierarchy();
-        follow->clearAtBottom =
-            shown ? panel->ScreenBounds().Max().y / camera->PixelsPerUnit() + reachBelowTheHead : 0;
+        Object().GetScene().Service<ScreenInsets>().bottom = shown ? panel->ScreenBounds().Max().y : 0;
     }
 };
 

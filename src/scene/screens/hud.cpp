@@ -1,9 +1,9 @@
 #include "scene/screens/hud.h"
 
 #include "engine/host/screen.h"
-#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "framework/score/score_displays.h"
-#include "gameplay/camera/camera_follow_controller.h"
+#include "gameplay/camera/screen_insets.h"
 #include "gameplay/versus/score_manager_coilrun.h"
 #include "kits/skin/applicators.h"
 #include "scene/board/backdrop.h"
@@ -55,14 +55,8 @@ private:
         auto& strip = Object().Require<UIRect>();
         strip.SetSizeDelta({0, aboveSafeArea + depth});
         fade->SetAnchoredPosition({0, -depth});
-        TellTheCamera(strip.ScreenBounds().y);
-    }
-
-    /// So that the board that shows below the strip reaches far enough ahead.
-    static void TellTheCamera(float floorOfTheStrip) {
-        Camera* camera = Camera::Main();
-        auto* follow = camera ? camera->Object().Get<CameraFollowController>() : nullptr;
-        if (follow) follow->coveredAtTop = (Screen::Size().y - floorOfTheStrip) / camera->PixelsPerUnit();
+        // So that the board that shows below the strip reaches far enough ahead, and fades under it.
+        Object().GetScene().Service<ScreenInsets>().top = Screen::Size().y - strip.ScreenBounds().y;
     }
 };
 

@@ -16,6 +16,7 @@
 #include "gameplay/snake/ball_movement_manager.h"
 #include "gameplay/snake/ball_snake.h"
 #include "kits/activation/activator.h"
+#include "kits/localisation/localisation.h"
 #include "kits/skin/skin_selector.h"
 #include "playtest/sight.h"
 #include "progression/challenges/challenge_completion_save.h"
@@ -82,15 +83,17 @@ TEST(Challenges, EachChangesJustTheRulesThatItTellsAndLeavingBringsBackTheNormal
     const auto normal = RulesInForce();
     std::set<std::string> used;
     for (int index = 0; index < std::ssize(Challenges()); ++index) {
-        SCOPED_TRACE(index);
+        SCOPED_TRACE(fmt::format("challenge {}, {}", index,
+                                 ChallengeCompletionSave::ChallengeName(*Challenges()[index])));
         player.Enter(index);
         std::set<std::string> changed;
         std::set<std::string> told;
         for (const auto& [rule, value] : RulesInForce()) {
             if (value != normal.at(rule)) changed.insert("Challenge_Rule_" + rule);
-            // The texts promise a faster snake.
             if (rule.ends_with("Speed")) {
-                EXPECT_GE(value, normal.at(rule));
+                EXPECT_GE(value, normal.at(rule))
+                    << rule << " is below NormalRules' in assets/skins/rules.json, and its text promises \""
+                    << Localisation::GetString("Challenge_Rule_" + rule) << '"';
             }
         }
         for (const auto& line : SkinManager::Instance()
@@ -98,7 +101,8 @@ TEST(Challenges, EachChangesJustTheRulesThatItTellsAndLeavingBringsBackTheNormal
                                     ->modifiers->modifiers) {
             told.insert(line.localisationId);
         }
-        EXPECT_EQ(changed, told);
+        EXPECT_EQ(changed, told)
+            << "the rules that differ from NormalRules', and the rules that its text tells";
         used.merge(changed);
 
         player.Go("ChallengeCover.Back");

@@ -51,7 +51,7 @@ bool WinsLeftAlone(int challenge, int seed) {
 }
 
 TEST(ChallengeDifficulty, EveryOneCanBeWon) {
-    // The bot wins the hardest about once in eight tries.
+    // The rule: the careful bot wins each challenge on one of the first this many unseen seeds.
     constexpr int patience = 40;
     const std::vector<std::string> names = ChallengeNames();
     ASSERT_FALSE(names.empty());
@@ -64,7 +64,8 @@ TEST(ChallengeDifficulty, EveryOneCanBeWon) {
 
 /// A quarter of the list, and what the bot won of it.
 struct Quarter {
-    std::string wins;
+    /// Each challenge's name and wins.
+    std::vector<std::pair<std::string, int>> wins;
     int won = 0;
     int played = 0;
 };
@@ -80,7 +81,7 @@ Quarter PlayQuarter(int index) {
         int won = 0;
         for (int seed = firstUnseenSeed; seed < firstUnseenSeed + seeds; ++seed)
             won += BotWins(challenge, seed);
-        quarter.wins += fmt::format("{}{} {}", quarter.wins.empty() ? "" : ", ", names[challenge], won);
+        quarter.wins.emplace_back(names[challenge], won);
         quarter.won += won;
         quarter.played += seeds;
     }
@@ -88,28 +89,31 @@ Quarter PlayQuarter(int index) {
 }
 
 std::string Told(const Quarter& quarter) {
-    return fmt::format("{} of {} ({})", quarter.won, quarter.played, quarter.wins);
+    std::string wins;
+    for (const auto& [name, won] : quarter.wins)
+        wins += fmt::format("{}{} {}", wins.empty() ? "" : ", ", name, won);
+    return fmt::format("{} of {} ({})", quarter.won, quarter.played, wins);
 }
 
-/// The bot plays long, so each quarter is set against the one before it in a test of its own.
-class ChallengeDifficultyByQuarter : public testing::TestWithParam<int> {};
-
-TEST_P(ChallengeDifficultyByQuarter, EachIsLostMoreOftenThanTheOneBefore) {
+// The bot plays long: each quarter is played once, and the test is given the time that takes under the
+// sanitizers (tests/CMakeLists.txt).
+TEST(ChallengeDifficulty, TheFirstQuarterIsMostlyWonAndEachLaterOneLostMoreOftenThanTheOneBefore) {
     ASSERT_GE(ChallengeNames().size(), 4U);
-    const int next = GetParam();
-    const Quarter before = PlayQuarter(next - 1);
-    const Quarter quarter = PlayQuarter(next);
-    if (next == 1) {
-        EXPECT_GT(before.won, before.played * 3 / 4) << Told(before);
+    std::vector<Quarter> quarters;
+    for (int index = 0; index < 4; ++index) quarters.push_back(PlayQuarter(index));
+    EXPECT_GT(quarters[0].won, quarters[0].played * 3 / 4)
+        << "the careful bot won the first quarter of the list no more than three times in four: "
+        << Told(quarters[0]);
+    for (std::size_t next = 1; next < quarters.size(); ++next) {
+        const Quarter& before = quarters[next - 1];
+        const Quarter& quarter = quarters[next];
+        // As a share, since the quarters of a list that four does not divide differ in size.
+        EXPECT_LT(quarter.won * before.played, before.won * quarter.played)
+            << "the careful bot won quarter " << next + 1
+            << " of the list no less often than the one before it:\n"
+            << Told(before) << "\nagainst " << Told(quarter);
     }
-    // As a share, since the quarters of a list that four does not divide differ in size.
-    EXPECT_LT(quarter.won * before.played, before.won * quarter.played)
-        << "the careful bot won quarter " << next + 1
-        << " of the list no less often than the one before it:\n"
-        << Told(before) << "\nagainst " << Told(quarter);
 }
-
-INSTANTIATE_TEST_SUITE_P(Neighbours, ChallengeDifficultyByQuarter, testing::Range(1, 4));
 
 /// A snake left alone plays long, so the list is tried a quarter at a time, each in a test of its own.
 class ChallengeDifficultyLeftAlone : public testing::TestWithParam<int> {};

@@ -10,13 +10,15 @@
 #include "playtest/bot.h"
 #include "playtest/endless_run.h"
 #include "playtest/state.h"
+#include "scene/board/geometry.h"
 #include "sdk/consent.h"
 
 namespace coilrun {
 namespace {
 
-/// The least board that a player must see above the head to react in time.
-constexpr float leastAhead = 7.5f;
+/// The least board that a player must see above the head to react in time: what the camera asks for, less
+/// half a unit that its easing may leave it short.
+constexpr float leastAhead = board::aheadInPlay - 0.5f;
 
 void Launch(Player& player, bool ads) {
     player.Quit();

@@ -35,11 +35,6 @@ std::optional<local_days> StoredDate(std::string_view dateKey) {
     return local_days(std::chrono::days(Preferences::GetInt(dateKey)));
 }
 
-bool IsWritable(local_days date) {
-    using namespace std::chrono;
-    return date >= local_days(year(1) / January / 1) && date <= local_days(year(9999) / December / 31);
-}
-
 /// The latest date up to `notAfter` that is the given day of its year; none for a day that no year has.
 std::optional<local_days> LatestDateOn(int dayOfYear, local_days notAfter) {
     using namespace std::chrono;

@@ -66,28 +66,29 @@ void PictureRenderer::Draw(const Picture& picture, const SDL_Rect& area) {
 
     const Pixel& background = picture.background;
     const bool letterboxed = area.x > 0 || area.y > 0;
-    SDL_SetRenderDrawColor(Sdl(), background.r, background.g, background.b, 255);
-    if (letterboxed) SDL_SetRenderDrawColor(Sdl(), 0, 0, 0, 255);
-    SDL_RenderClear(Sdl());
+    const Pixel bars{0, 0, 0, 255};
+    Paint(letterboxed ? bars : background, false);
 
     // The viewport is given in unscaled pixels, so the scale comes after it.
-    SDL_RenderSetViewport(Sdl(), &area);
+    Check(SDL_RenderSetViewport(Sdl(), &area), "The viewport could not be set");
     // Untextured, so that fixed-function OpenGL textures the atlas again: making a texture, as a grown atlas
     // or a new target does, turns texturing off behind SDL's back once a picture has turned it on. The first
     // picture goes without, as drawing it untextured costs the software driver a shader of its own.
     const bool texturingLost = std::exchange(textureMade, false) && std::exchange(drawn, true);
-    drawn = true;
-    if (texturingLost || letterboxed) {
-        SDL_SetRenderDrawColor(Sdl(), background.r, background.g, background.b, 255);
-        SDL_RenderFillRect(Sdl(), nullptr);
-    }
+    if (texturingLost || letterboxed) Paint(background, true);
     const Vec2 stretch = Vec2(area.w, area.h) / Vec2(picture.size);
-    SDL_RenderSetScale(Sdl(), stretch.x, stretch.y);
+    Check(SDL_RenderSetScale(Sdl(), stretch.x, stretch.y), "The picture could not be scaled");
     DrawBatches(picture);
 
     // SDL maps touches into whatever viewport is left set, and ours are read as shares of the whole window.
-    SDL_RenderSetScale(Sdl(), 1, 1);
-    SDL_RenderSetViewport(Sdl(), nullptr);
+    Check(SDL_RenderSetScale(Sdl(), 1, 1), "The picture could not be scaled");
+    Check(SDL_RenderSetViewport(Sdl(), nullptr), "The viewport could not be set");
+}
+
+void PictureRenderer::Paint(const Pixel& color, bool viewportOnly) {
+    Check(SDL_SetRenderDrawColor(Sdl(), color.r, color.g, color.b, 255), "The colour could not be set");
+    Check(viewportOnly ? SDL_RenderFillRect(Sdl(), nullptr) : SDL_RenderClear(Sdl()),
+          "The picture could not be painted");
 }
 
 void PictureRenderer::UpdateAtlas(const Picture& picture) {
@@ -96,7 +97,7 @@ void PictureRenderer::UpdateAtlas(const Picture& picture) {
                                        atlasSize.y),
                      "The atlas could not be made");
         ChooseBlend();
-        SDL_SetTextureScaleMode(atlas.get(), SDL_ScaleModeLinear);
+        Check(SDL_SetTextureScaleMode(atlas.get(), SDL_ScaleModeLinear), "The atlas could not be made");
         textureMade = true;
     }
     for (const Picture::AtlasPatch& patch : picture.patches) {
@@ -129,14 +130,14 @@ void PictureRenderer::DrawBatches(const Picture& picture) {
     const int* indices = picture.indices.data();
     for (const Picture::Batch& batch : picture.batches) {
         const SDL_Rect clip = Rounded(batch.clip);
-        SDL_RenderSetClipRect(Sdl(), &clip);
+        Check(SDL_RenderSetClipRect(Sdl(), &clip), "The picture could not be clipped");
         Check(SDL_RenderGeometryRaw(Sdl(), atlas.get(), &first.position.x, stride, colors, colorStride,
                                     &first.uv.x, stride, static_cast<int>(picture.vertices.size()), indices,
                                     batch.indexCount, sizeof(int)),
               "The picture could not be drawn");
         indices += batch.indexCount;
     }
-    SDL_RenderSetClipRect(Sdl(), nullptr);
+    Check(SDL_RenderSetClipRect(Sdl(), nullptr), "The picture could not be clipped");
 }
 
 const SDL_Color* PictureRenderer::VertexColors(const Picture& picture, int& stride) {

@@ -28,6 +28,8 @@ private:
     void UpdateAtlas(const Picture& picture);
     void ChooseBlend();
     void DrawBatches(const Picture& picture);
+    /// Paints the whole target in one colour, or only the viewport.
+    void Paint(const Pixel& color, bool viewportOnly);
     const SDL_Color* VertexColors(const Picture& picture, int& stride);
 
     SdlPtr<SDL_Renderer> renderer;

@@ -24,8 +24,8 @@ constexpr int someRefreshRate = 60;
 
 /// The shape of a phone, and nine tenths of the desktop's height: a whole number of the shape's steps.
 glm::ivec2 PlannedSize() {
-    SDL_Rect desktop = someDesktop;
-    SDL_GetDisplayUsableBounds(0, &desktop);
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) desktop = someDesktop;
     const int height = desktop.h * tenthsOfTheDesktop / 10 / phone.y * phone.y;
     return {height * phone.x / phone.y, height};
 }
@@ -142,7 +142,8 @@ void Window::Name(const Way& way) {
 void Window::Measure() {
     glm::ivec2 pixels;
     glm::ivec2 points;
-    SDL_GetRendererOutputSize(renderer->Sdl(), &pixels.x, &pixels.y);
+    Check(SDL_GetRendererOutputSize(renderer->Sdl(), &pixels.x, &pixels.y),
+          "The window could not be measured");
     SDL_GetWindowSize(Sdl(), &points.x, &points.y);
     viewport = Viewport(pixels, points);
 }
@@ -153,8 +154,8 @@ bool Window::IsMinimised() const {
 
 int Window::RefreshRate() const {
     SDL_DisplayMode mode{};
-    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(Sdl()), &mode);
-    return mode.refresh_rate > 0 ? mode.refresh_rate : someRefreshRate;
+    const bool known = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(Sdl()), &mode) == 0;
+    return known && mode.refresh_rate > 0 ? mode.refresh_rate : someRefreshRate;
 }
 
 void Window::Show(const Picture& picture) {

@@ -32,10 +32,9 @@ void WriteLine(CappedFile* log, LogLevel level, std::string_view line) {
     if (level == LogLevel::Error) fmt::print(stderr, "{}\n", line);
 }
 
-/// Where there is no display this fails at once. A window that the player does not see yet is no parent.
-void ShowMessageBox(const std::string& title, SDL_Window* shownWindow, std::string_view message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), std::string(message).c_str(),
-                             shownWindow);
+/// Where there is no display this fails at once.
+void ShowMessageBox(const std::string& title, std::string_view message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), std::string(message).c_str(), nullptr);
 }
 
 std::string PreferredLanguage() {
@@ -96,7 +95,7 @@ void SdlHost::Refuse(std::optional<SdlHost>& host, const char* title, const char
     std::optional<CappedFile> log;
     if (!folder.empty()) log.emplace(folder / "log.txt", logSize);
     WriteLine(log ? &*log : nullptr, LogLevel::Error, reason);
-    ShowMessageBox(title, nullptr, reason);
+    ShowMessageBox(title, reason);
 }
 
 void SdlHost::WriteLog(LogLevel level, std::string_view line) {
@@ -106,8 +105,7 @@ void SdlHost::WriteLog(LogLevel level, std::string_view line) {
 
 void SdlHost::ShowMessage(std::string_view message) {
     WriteLog(LogLevel::Error, message);
-    display.Run(
-        [this, &message] { ShowMessageBox(title, window.IsShown() ? window.Sdl() : nullptr, message); });
+    display.Run([this, &message] { ShowMessageBox(title, message); });
 }
 
 void SdlHost::PollInput(std::vector<InputEvent>& events) {

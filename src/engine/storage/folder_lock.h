@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <utility>
 
 namespace coilrun {
 
@@ -11,8 +10,8 @@ class FolderLock {
 public:
     /// Throws `StoreError`: `InUse` while another holder has it, `Unwritable` when the file cannot be made.
     explicit FolderLock(const std::filesystem::path& path);
-    FolderLock(FolderLock&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
-    FolderLock& operator=(FolderLock&&) = delete;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
 private:

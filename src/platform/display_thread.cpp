@@ -52,9 +52,10 @@ void DisplayThread::Beside(const std::function<void()>& work, const std::functio
 
 void DisplayThread::HandOver(const std::function<void()>& call) {
     std::unique_lock lock(mutex);
-    // Outside `Beside` nobody would serve it, and the caller would wait for ever.
+    // Outside `Beside` nobody would serve it, and the caller would wait for ever; so too once the work has
+    // ended while this waited for the slot.
+    changed.wait(lock, [this] { return !handed || !working; });
     if (!working) throw std::logic_error("The display was used from a thread of its own");
-    changed.wait(lock, [this] { return !handed; });
     Handed mine{call};
     handed = &mine;
     changed.notify_all();

@@ -21,6 +21,22 @@ std::string Owned(char* text) {
     return text ? text : "";
 }
 
+std::filesystem::path DataFolderOf(const char* name) {
+    return Owned(SDL_GetPrefPath("", name));
+}
+
+/// A line of the log, which goes to the terminal too when it tells of an error.
+void WriteLine(CappedFile* log, LogLevel level, std::string_view line) {
+    const char* label = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
+    if (log) log->AppendLine(fmt::format("{:%F %T} {}: {}", fmt::localtime(std::time(nullptr)), label, line));
+    if (level == LogLevel::Error) fmt::print(stderr, "{}\n", line);
+}
+
+/// Where there is no display this fails at once.
+void ShowMessageBox(const std::string& title, std::string_view message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), std::string(message).c_str(), nullptr);
+}
+
 std::string PreferredLanguage() {
     const SdlPtr<SDL_Locale> locales(SDL_GetPreferredLocales());
     return locales && locales->language ? locales->language : "en";
@@ -30,7 +46,8 @@ std::string PreferredLanguage() {
 
 SdlHost::SdlHost(const char* title, const char* dataFolderName)
     : window(title),
-      dataFolder(Owned(SDL_GetPrefPath("", dataFolderName))),
+      title(title),
+      dataFolder(DataFolderOf(dataFolderName)),
       // Read here, before the launch thread starts: the locale consults SDL's hints, which have no lock.
       languageCode(PreferredLanguage()) {
     if (!dataFolder.empty()) log.emplace(dataFolder / "log.txt", logSize);
@@ -70,18 +87,25 @@ std::uint64_t SdlHost::RandomSeed() {
     return std::uniform_int_distribution<std::uint64_t>()(device);
 }
 
+void SdlHost::Refuse(std::optional<SdlHost>& host, const char* title, const char* dataFolderName,
+                     std::string_view reason) {
+    if (host) return host->ShowMessage(reason);
+    // There is no window then, but there may be a display, and there is a data folder.
+    const std::filesystem::path folder = DataFolderOf(dataFolderName);
+    std::optional<CappedFile> log;
+    if (!folder.empty()) log.emplace(folder / "log.txt", logSize);
+    WriteLine(log ? &*log : nullptr, LogLevel::Error, reason);
+    ShowMessageBox(title, reason);
+}
+
 void SdlHost::WriteLog(LogLevel level, std::string_view line) {
-    const char* label = level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "info";
-    if (log) log->AppendLine(fmt::format("{:%F %T} {}: {}", fmt::localtime(std::time(nullptr)), label, line));
-    if (level == LogLevel::Error) fmt::print(stderr, "{}\n", line);
+    const std::scoped_lock lock(logMutex);
+    WriteLine(log ? &*log : nullptr, level, line);
 }
 
 void SdlHost::ShowMessage(std::string_view message) {
-    fmt::print(stderr, "{}\n", message);
-    display.Run([this, &message] {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window.Sdl()),
-                                 std::string(message).c_str(), nullptr);
-    });
+    WriteLog(LogLevel::Error, message);
+    display.Run([this, &message] { ShowMessageBox(title, message); });
 }
 
 void SdlHost::PollInput(std::vector<InputEvent>& events) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 
 #include "engine/host/host.h"
@@ -22,6 +23,10 @@ public:
     void OpenBeside(const std::function<void()>& launch);
     /// Sleeps until a frame is due, and for as long as the window is minimised. False once the user has quit.
     bool AwaitFrame();
+    /// Tells the player why the game cannot run, as `ShowMessage` does, also when the host could not be made.
+    /// On the thread that made the host.
+    static void Refuse(std::optional<SdlHost>& host, const char* title, const char* dataFolderName,
+                       std::string_view reason);
 
     double SteadySeconds() const override;
     WallTime WallClock() const override;
@@ -58,9 +63,11 @@ private:
     // The thread that makes the host owns its display.
     mutable DisplayThread display;
     Window window;
+    std::string title;
     std::filesystem::path programFolder = LocateProgramFolder();
     std::filesystem::path dataFolder;
     std::string languageCode;
+    std::mutex logMutex;
     std::optional<CappedFile> log;
     AudioFeed waitingFeed;
     std::optional<Speaker> speaker;

@@ -1,5 +1,6 @@
 #include "platform/display_thread.h"
 
+#include <atomic>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,40 @@ TEST(DisplayThreadTest, EveryFailureEndsInTheCallerAndNothingWaitsForEver) {
                      failure = std::current_exception();
                  }
              }).join();
+             if (failure) std::rethrow_exception(failure);
+         },
+         "The display was used from a thread of its own"},
+        {"a call that waits for the slot as the work ends",
+         [&](DisplayThread& display) {
+             std::atomic<bool> served = false;
+             std::atomic<bool> workEnds = false;
+             std::exception_ptr failure;
+             std::thread first;
+             std::thread late;
+             display.Beside(
+                 [&] {
+                     // Another thread hands over, so that the work can end while its call is served.
+                     first = std::thread([&] {
+                         display.Run([&] {
+                             late = std::thread([&] {
+                                 try {
+                                     handOver(display)();
+                                 } catch (...) {
+                                     failure = std::current_exception();
+                                 }
+                             });
+                             std::this_thread::sleep_for(20ms);
+                             served = true;
+                             while (!workEnds) std::this_thread::yield();
+                             std::this_thread::sleep_for(50ms);
+                         });
+                     });
+                     while (!served) std::this_thread::yield();
+                     workEnds = true;
+                 },
+                 [] {});
+             first.join();
+             late.join();
              if (failure) std::rethrow_exception(failure);
          },
          "The display was used from a thread of its own"},

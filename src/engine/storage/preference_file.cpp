@@ -12,10 +12,12 @@ namespace {
 
 using Cause = StoreError::Cause;
 
+constexpr int openingWaitMilliseconds = 2000;
+
 Cause CauseOf(int code) {
     switch (code) {
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: return Cause::InUse;
+        case SQLITE_LOCKED: return Cause::Busy;
         // Our statements are fixed, so a plain error means that the table is not the one we made.
         case SQLITE_ERROR:
         case SQLITE_CORRUPT:
@@ -93,17 +95,19 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path) : database(nul
     const int code = sqlite3_open(path.c_str(), &opened);
     database.reset(opened);
     Checked(opened, code);
-    Execute("PRAGMA locking_mode = EXCLUSIVE");
+    // Another program that has the file open, as one that reads it, holds it at most for a moment.
+    sqlite3_busy_timeout(opened, openingWaitMilliseconds);
 
     // A file that lacks its last bytes opens and reads without complaint; only this check notices.
     if (Statement check(opened, "PRAGMA quick_check"); !check.NextRow() || check.Text(0) != "ok") {
         throw StoreError(Cause::Damaged, check.Text(0));
     }
-    // Only a new file is written here, and one cut short holds nothing to lose and is set aside on the next
-    // launch; so the half a dozen waits for the disk that making it would cost are left out.
-    Execute("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL");
-    Execute("BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value); COMMIT");
-    Execute("PRAGMA synchronous = NORMAL");
+    // In WAL this waits for the disk only at checkpoints: a power cut may take back the last transactions,
+    // but cannot damage the file.
+    Execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+    Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+    // A frame does not wait for another program: what it could not write, a later frame writes.
+    sqlite3_busy_timeout(opened, 0);
 }
 
 PreferenceMap PreferenceFile::ReadAll() {
@@ -132,6 +136,8 @@ std::filesystem::path PreferenceFile::SetAside(const std::filesystem::path& path
         target = fmt::format("{}.damaged-{}", path.string(), number);
     }
     std::filesystem::rename(path.string() + "-wal", target + "-wal", error);
+    // The index of the journal is made again from the journal; a stale one would only be in the way.
+    std::filesystem::remove(path.string() + "-shm", error);
     std::filesystem::rename(path, target, error);
     if (error) throw StoreError(Cause::Unwritable, error.message());
     return target;

@@ -18,14 +18,16 @@ using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 using PreferenceKeys = std::set<std::string, std::less<>>;
 
 struct StoreError : std::runtime_error {
-    enum class Cause { InUse, Damaged, Unwritable };
+    /// `InUse`: another copy of the game has the data folder. `Busy`: another program held the file for
+    /// longer than the store waits.
+    enum class Cause { InUse, Busy, Damaged, Unwritable };
 
     StoreError(Cause cause, const std::string& reason) : std::runtime_error(reason), cause(cause) {}
     Cause cause;
 };
 
-/// The SQLite file behind the preference store, locked for as long as it is open. Failures throw
-/// `StoreError`.
+/// The SQLite file behind the preference store. Other programs may read it meanwhile; `Preferences` keeps a
+/// second copy of the game away. Failures throw `StoreError`.
 class PreferenceFile {
 public:
     explicit PreferenceFile(const std::filesystem::path& path);

@@ -5,6 +5,7 @@
 
 #include "engine/core/launch_state.h"
 #include "engine/core/log.h"
+#include "engine/storage/folder_lock.h"
 
 namespace coilrun {
 namespace {
@@ -13,6 +14,7 @@ struct Store {
     std::mutex mutex;
     PreferenceMap values;
     PreferenceKeys changed;
+    std::optional<FolderLock> running;
     std::optional<PreferenceFile> file;
     bool failing = false;
 };
@@ -87,16 +89,21 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::Open(const std::filesystem::path& folder) {
-    if (folder.empty()) throw StoreError(StoreError::Cause::Unwritable, "there is no data folder");
+    using Cause = StoreError::Cause;
+    if (folder.empty()) throw StoreError(Cause::Unwritable, "there is no data folder");
     const std::filesystem::path path = folder / fileName;
     const std::scoped_lock lock(store->mutex);
     try {
+        // The game's own lock tells a second copy of it from another program that merely has the file open.
+        store->running.emplace(folder / lockName);
         Load(path);
     } catch (const StoreError& error) {
+        if (error.cause == Cause::InUse) throw;
         // The database's own words for a read-only file, "disk I/O error", would send the player astray.
-        if (error.cause != StoreError::Cause::Damaged) {
-            throw StoreError(error.cause,
-                             fmt::format("{} cannot be written ({})", path.string(), error.what()));
+        if (error.cause != Cause::Damaged) {
+            const char* trouble =
+                error.cause == Cause::Busy ? "is held by another program" : "cannot be written";
+            throw StoreError(error.cause, fmt::format("{} {} ({})", path.string(), trouble, error.what()));
         }
         const std::filesystem::path aside = PreferenceFile::SetAside(path);
         Log::Error("The saved progress is damaged ({}). It is kept as {}, and the game starts afresh.",

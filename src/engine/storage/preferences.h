@@ -13,6 +13,8 @@ namespace coilrun {
 class Preferences {
 public:
     static constexpr std::string_view fileName = "progress.db";
+    /// Held by the running game, so that a second copy on the same folder knows it is one.
+    static constexpr std::string_view lockName = "running.lock";
 
     static int GetInt(std::string_view key, int absent = 0);
     static float GetFloat(std::string_view key, float absent = 0);
@@ -28,7 +30,8 @@ public:
     static void DeleteKey(std::string_view key);
 
     /// Loads the store from a data folder; a damaged file is set aside for a fresh one. Throws `StoreError`
-    /// when another process holds the file or it cannot be written, and then works in memory alone.
+    /// with `InUse` when another copy of the game has the folder; throws it too when the file cannot be
+    /// written or another program holds it too long, and then works in memory alone.
     static void Open(const std::filesystem::path& folder);
     /// Writes what has changed. What could not be written is tried again later.
     static void Commit();

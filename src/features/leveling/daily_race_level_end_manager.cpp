@@ -1,6 +1,7 @@
 #include "features/leveling/daily_race_level_end_manager.h"
 
 #include "features/races/leaderboard_timer_manager.h"
+#include "gameplay/leveling/leaderboard_events.h"
 #include "kits/utilities/game_actions.h"
 
 namespace coilrun {
@@ -20,6 +21,9 @@ void DailyRaceLevelEndManager::OnDisable() {
 }
 
 Routine DailyRaceLevelEndManager::LevelEnd() {
+    // The level's points belong to the race as soon as it is won: they are banked in the frame that saves the
+    // level, so that no kill loses them and no relaunch counts them again.
+    if (LeaderboardTimerManager::ShowAtTheEnd()) LeaderboardEvents::SendLeaderboardActivateEvent(true);
     if (LeaderboardTimerManager::ShowRewardedVideo()) {
         co_await Seconds(usualSeconds);
         // The panel ends the level when the player has answered it.

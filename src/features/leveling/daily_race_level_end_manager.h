@@ -4,8 +4,8 @@
 
 namespace coilrun {
 
-/// Decides how long the end of a level lasts, or hands it over to the older race's video offer. While it is
-/// disabled a completed level waits.
+/// Has the older race's board bank a won level's points, and decides how long the end of the level lasts, or
+/// hands it over to the race's video offer. While it is disabled a completed level waits.
 class DailyRaceLevelEndManager : public Component {
     void OnEnable() override;
     void OnDisable() override;

@@ -1,5 +1,14 @@
+#include <array>
+#include <atomic>
 #include <fstream>
+#include <thread>
 
+#include <sqlite3.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/storage/folder_lock.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
 #include "support/engine_test.h"
@@ -67,12 +76,101 @@ TEST_F(StorageTest, ASecondCopyIsTurnedAwayAndLeavesTheProgressAlone) {
     Preferences::SetInt("coins", 40);
     runtime.reset();
     {
-        const PreferenceFile firstCopy(file);
+        const FolderLock firstCopy(folder.Path() / Preferences::lockName);
         const auto inUse = testing::Field(&StoreError::cause, StoreError::Cause::InUse);
         EXPECT_THAT([this] { Relaunch(); }, testing::Throws<StoreError>(inUse));
     }
     Relaunch();
     EXPECT_EQ(Preferences::GetInt("coins"), 40);
+}
+
+TEST_F(StorageTest, AnotherProgramThatHasTheFileOpenIsNoSecondCopyAndWritingWaitsForIt) {
+    Preferences::SetInt("coins", 40);
+    runtime.reset();
+    // As an idle sqlite3 after a look at the file.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    const auto execute = [other](const char* sql) {
+        return sqlite3_exec(other, sql, nullptr, nullptr, nullptr);
+    };
+    ASSERT_EQ(execute("PRAGMA quick_check"), SQLITE_OK);
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("coins"), 40);
+
+    ASSERT_EQ(execute("BEGIN IMMEDIATE"), SQLITE_OK);
+    Preferences::SetInt("coins", 41);
+    RunFrames(3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+    ASSERT_EQ(execute("COMMIT"), SQLITE_OK);
+    RunFrames();
+    sqlite3_close(other);
+    runtime.reset();
+    EXPECT_EQ(PreferenceFile(file).ReadAll(), (PreferenceMap{{"coins", 41}}));
+}
+
+TEST_F(StorageTest, OfManyLaunchesAtOnceExactlyOneRunsAndTheStoreStaysWhole) {
+    constexpr int launches = 8;
+    enum Outcome { Pending, Ran, Refused, Failed };
+    struct Shared {
+        std::atomic<int> ready;
+        std::atomic<bool> go;
+        std::atomic<bool> over;
+        std::array<std::atomic<int>, launches> outcomes;
+    };
+    auto& shared = *new (
+        mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Shared{};
+    runtime.reset();
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        shared.ready = 0;
+        shared.go = shared.over = false;
+        for (auto& outcome : shared.outcomes) outcome = Pending;
+        std::vector<pid_t> children;
+        for (int launch = 0; launch < launches; ++launch) {
+            const pid_t child = fork();
+            if (child == 0) {
+                ++shared.ready;
+                while (!shared.go) std::this_thread::yield();
+                try {
+                    runtime.emplace(host);
+                    shared.outcomes[launch] = Ran;
+                    while (!shared.over) std::this_thread::yield();
+                    Preferences::SetInt("ran", round * launches + launch);
+                    runtime.reset();
+                } catch (const StoreError& error) {
+                    shared.outcomes[launch] = error.cause == StoreError::Cause::InUse ? Refused : Failed;
+                } catch (...) {
+                    shared.outcomes[launch] = Failed;
+                }
+                _exit(0);
+            }
+            children.push_back(child);
+        }
+        while (shared.ready < launches) std::this_thread::yield();
+        shared.go = true;
+        const auto decided = [&] {
+            return std::ranges::none_of(shared.outcomes,
+                                        [](const auto& outcome) { return outcome == Pending; });
+        };
+        for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             !decided() && std::chrono::steady_clock::now() < giveUp;) {
+            std::this_thread::yield();
+        }
+        std::array<int, 4> counts{};
+        int ran = -1;
+        for (int launch = 0; launch < launches; ++launch) {
+            ++counts[shared.outcomes[launch]];
+            if (shared.outcomes[launch] == Ran) ran = launch;
+        }
+        EXPECT_EQ(counts, (std::array{0, 1, launches - 1, 0}));
+        shared.over = true;
+        for (const pid_t child : children) waitpid(child, nullptr, 0);
+
+        Relaunch();
+        EXPECT_EQ(Preferences::GetInt("ran", -1), round * launches + ran);
+        runtime.reset();
+    }
+    munmap(&shared, sizeof(Shared));
 }
 
 TEST_F(StorageTest, WithNowhereToWriteTheGameSaysSoAndPlaysOn) {

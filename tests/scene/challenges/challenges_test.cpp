@@ -1,5 +1,5 @@
-#include <ranges>
 #include <set>
+#include <span>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -190,7 +190,8 @@ TEST(Challenges, TheBadgeComesAfterTwoGamesAndGoesWithAVisitOrTheLastWin) {
 TEST(Challenges, TheListHasATileForEachShippedOneAndCountsTheWinsKept) {
     ChallengePlayer player;
     const std::size_t shipped = Scene::Main().Find<SkinLibrary>(true)->List("challenges").skins.size();
-    for (const SkinSelector* challenge : Challenges() | std::views::drop(1))
+    // A span, not a view: clang 14 cannot read libstdc++ 12's views.
+    for (const SkinSelector* challenge : std::span(Challenges()).subspan(1))
         ChallengeCompletionSave::SetChallengeCompleted(ChallengeCompletionSave::ChallengeName(*challenge));
     player.Quit();
     player.Launch();

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "features/races/newer/daily_race_manager_v2.h"
 #include "framework/modes/game_mode_manager.h"
 #include "framework/score/score_manager.h"
@@ -98,20 +100,28 @@ TEST_F(NewerRaceTest, ARunPastMidnightCountsForTheDayWhoseBoardItPlayed) {
 TEST_F(NewerRaceTest, ARaceDayComesBackAYearLaterOnlyInAStoreThatKnowsNoYear) {
     constexpr const char* raceDate = "DailyRace_LastRaceDate";
     constexpr const char* participationDate = "DailyRace_LastParticipationDate";
+    enum class Visit { None, Launch, Retry };
     const struct {
         const char* store;
         PreferenceKeys datesLeftOut;
-        bool retriedOnItsDay;
+        PreferenceMap datesWritten;
+        Visit onItsDay;
         bool raceOpen;
     } stores[] = {
-        {"both dates", {}, false, true},
-        {"days alone, as before the dates were kept", {raceDate, participationDate}, false, false},
-        {"days alone, then a retry on the race day", {raceDate, participationDate}, true, true},
+        {"both dates", {}, {}, Visit::None, true},
+        {"days alone, as before the dates were kept", {raceDate, participationDate}, {}, Visit::None, false},
+        {"days alone, then a retry on the race day", {raceDate, participationDate}, {}, Visit::Retry, true},
         // As such a retry used to leave a store: only the run's day had its date.
-        {"the participation's date alone", {raceDate}, false, true},
-        {"the race's date alone", {participationDate}, false, true},
+        {"the participation's date alone", {raceDate}, {}, Visit::None, true},
+        {"the race's date alone", {participationDate}, {}, Visit::None, true},
+        // A date that cannot be read counts as absent, and the launch gives both days their dates.
+        {"the race's day alone and a participation date that cannot be read, then a launch on the race day",
+         {raceDate},
+         {{participationDate, std::numeric_limits<int>::max()}},
+         Visit::Launch,
+         true},
     };
-    for (const auto& [store, datesLeftOut, retriedOnItsDay, raceOpen] : stores) {
+    for (const auto& [store, datesLeftOut, datesWritten, onItsDay, raceOpen] : stores) {
         SCOPED_TRACE(store);
         Quit();
         PreferenceFile(player.host.dataFolder / Preferences::fileName)
@@ -123,8 +133,15 @@ TEST_F(NewerRaceTest, ARaceDayComesBackAYearLaterOnlyInAStoreThatKnowsNoYear) {
         StartRun();
         EndRunWith(300);
         Quit();
-        PreferenceFile(player.host.dataFolder / Preferences::fileName).Write({}, datesLeftOut);
-        if (retriedOnItsDay) {
+        PreferenceKeys changed = datesLeftOut;
+        for (const auto& [key, value] : datesWritten) changed.insert(key);
+        PreferenceFile(player.host.dataFolder / Preferences::fileName).Write(datesWritten, changed);
+        if (onItsDay == Visit::Launch) {
+            Launch(raceOn);
+            EXPECT_TRUE(Race::HasDoneDailyRace());
+            Quit();
+        }
+        if (onItsDay == Visit::Retry) {
             Launch(raceOn);
             EXPECT_TRUE(Race::HasDoneDailyRace());
             Tap("Menu.DailyRace");

@@ -211,13 +211,47 @@ TEST_F(OlderRaceTest, TheCardIsUsedUpOnceSeenHoweverItCameOntoTheScreen) {
     }
 }
 
-TEST_F(OlderRaceTest, TheBoardBanksOnlyWhenThePanelDoesNot) {
-    for (const auto& [records, banked] : {std::pair{withVideo, 0}, {"{}", 25}}) {
+TEST_F(OlderRaceTest, EveryWonLevelCountsWithoutTheVideoToo) {
+    // The README's remote.json leaves the video off.
+    Launch("{}");
+    Join();
+    const int tenth = Board().league.PlayerDataHolder.LeaderboardDataPlayers[9].Points;
+    FinishLevel(tenth - 5, {}, 5.2);
+    EXPECT_EQ(levelEnds, 1);
+    EXPECT_EQ(Score(), tenth - 5);
+    FinishLevel(5, {}, 5.2);
+    EXPECT_EQ(Score(), tenth);
+    EXPECT_EQ(Rank(), 11);
+    EXPECT_FALSE(Shows("Daily Race"));
+}
+
+TEST_F(OlderRaceTest, ALevelsPointsAreSavedWithTheLevelAndCountOnce) {
+    for (const char* records : {"{}", withVideo}) {
+        SCOPED_TRACE(records);
+        Quit();
+        PreferenceFile(player.host.dataFolder / Preferences::fileName)
+            .Write({}, {"Level", "LastRecordedDate", "LeaderboardTotalScore", "PlayerLeaderboardLastRank"});
         Launch(records);
-        LeaderboardAccess::SetPointsToEarn(25);
-        LeaderboardEvents::SendLeaderboardActivateEvent(true);
-        EXPECT_EQ(Score(), banked);
-        EXPECT_EQ(LeaderboardAccess::PointsToEarn(), 25 - banked);
+        Join();
+        FinishLevel(40, {}, 0);
+        player.RunFrame();
+        // What a kill now leaves.
+        const PreferenceMap saved = PreferenceFile(player.host.dataFolder / Preferences::fileName).ReadAll();
+        EXPECT_EQ(saved.at("Level"), PreferenceValue(2));
+        EXPECT_EQ(saved.at("LeaderboardTotalScore"), PreferenceValue(40));
+        if (records == withVideo) {
+            player.Wait(4);
+            EXPECT_TRUE(Shows("+40"));
+        }
+        player.Wait(6);
+        EXPECT_EQ(levelEnds, 1);
+        EXPECT_EQ(Score(), 40);
+
+        Launch(records);
+        EXPECT_EQ(Score(), 40);
+        FinishLevel(0, {}, 10);
+        EXPECT_EQ(levelEnds, 1);
+        EXPECT_EQ(Score(), 40);
     }
 }
 

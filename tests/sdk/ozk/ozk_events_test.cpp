@@ -116,7 +116,8 @@ TEST_F(OzkEventsTest, AFailingHandlerStopsOnlyItsOwnDispatch) {
         {[] { throw std::runtime_error("boom"); }, "boom"}, {[] { throw 7; }, "unknown failure"}};
     for (const auto& [fail, text] : failures) {
         for (auto* event : {&Interstitial::OnAdLoaded, &Interstitial::OnAdImpression}) {
-            event->Add("failing", [&fail](const OzkAdInfo&) { fail(); });
+            // Clang 14 cannot capture a structured binding.
+            event->Add("failing", [&fail = fail](const OzkAdInfo&) { fail(); });
             event->Add("after", Note("after"));
         }
         Interstitial::OnAdHidden.Add("test", Note("hidden"));

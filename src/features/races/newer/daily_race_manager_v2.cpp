@@ -30,9 +30,11 @@ int DateNumber(local_days date) {
     return static_cast<int>(date.time_since_epoch().count());
 }
 
+/// A date that cannot be read counts as absent.
 std::optional<local_days> StoredDate(std::string_view dateKey) {
     if (!Preferences::HasInt(dateKey)) return std::nullopt;
-    return local_days(std::chrono::days(Preferences::GetInt(dateKey)));
+    const local_days date(std::chrono::days(Preferences::GetInt(dateKey)));
+    return IsWritable(date) ? std::optional(date) : std::nullopt;
 }
 
 /// The latest date up to `notAfter` that is the given day of its year; none for a day that no year has.
@@ -67,10 +69,11 @@ struct RaceDay {
         Preferences::SetInt(dateKey, DateNumber(date));
     }
 
-    /// Gives a day that has no whole date the latest one, up to `notAfter`, on its day of the year. That
-    /// reads as the day alone did on the day it is done, and no longer comes back a year later.
+    /// Gives a day that has no whole date that can be read the latest one, up to `notAfter`, on its day of
+    /// the year. That reads as the day alone did on the day it is done, and no longer comes back a year
+    /// later.
     void KeepWholeDate(local_days notAfter) const {
-        if (Preferences::HasInt(dateKey)) return;
+        if (Date()) return;
         const std::optional<local_days> date = LatestDateOn(Preferences::GetInt(dayKey, -1), notAfter);
         if (date) Preferences::SetInt(dateKey, DateNumber(*date));
     }
@@ -196,7 +199,7 @@ void DailyRaceManagerV2::StartRace() {
     // midnight: the game stood still while it played, so no reset has run since.
     const local_days today = WallClock::Today();
     const std::optional<local_days> board = race.Date();
-    raceDay = board && *board <= today && IsWritable(*board) ? *board : today;
+    raceDay = board && *board <= today ? *board : today;
     previousGameMode = GameModeManager::Instance()->GameMode();
     previousSKin = SkinManager::Instance()->GetSkin(SkinManager::boardLayer);
     EndlessModeManager::EnableMode();

@@ -50,7 +50,8 @@ Routine Panel::BankAndOffer() {
     // Opening the board hides this panel, which must not count as the reset's hide.
     LeaderboardEvents::SendLeaderboardShowEvent(true, false);
     step = Step::Banking;
-    points = BankPointsToEarn();
+    // The board banked them as the level was won.
+    points = LeaderboardLogicManager->LevelPoints();
     earnedText->Format("+{}", points);
     LeaderboardLogicManager->MoveToMainPlayer();
     co_await Seconds(bankingSeconds);

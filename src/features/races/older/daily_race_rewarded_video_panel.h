@@ -7,8 +7,9 @@ namespace coilrun {
 
 class LeaderboardLogicManager_Recyclable_Old;
 
-/// The end of a level for a player in the older race: it banks the level's points on the open board, offers a
-/// video that counts them twice, and then ends the level exactly once. Its own object must stay active.
+/// The end of a level for a player in the older race: it shows the level's points, which the board banked as
+/// the level was won, offers a video that counts them twice, and then ends the level exactly once. Its own
+/// object must stay active.
 class DailyRaceRewardedVideoPanel : public Component {
 public:
     Ref<UIButton> ShowRewardedAddButton;

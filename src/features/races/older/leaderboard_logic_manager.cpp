@@ -12,7 +12,6 @@
 #include "features/races/older/leaderboard_element.h"
 #include "features/races/older/show_group.h"
 #include "gameplay/leveling/leaderboard_events.h"
-#include "kits/remote/cohorts.h"
 #include "kits/utilities/game_actions.h"
 #include "kits/utilities/leaderboard_access.h"
 
@@ -35,19 +34,20 @@ WallTime NextReset() {
     return WallClock::ToUniversal(Timer::GetDateTimeFromNow(Timer::TimeToReset));
 }
 
+/// Moves the points of the level into the race score, and answers how many they were.
+int BankPointsToEarn() {
+    const int points = LeaderboardAccess::PointsToEarn();
+    LeaderboardAccess::SetPointsToEarn(0);
+    AddToRaceScore(points);
+    return points;
+}
+
 }  // namespace
 
 Board* LeaderboardLogicManagerRecyclableOld() {
     static LaunchState<Ref<Board>> cached;
     if (!*cached) *cached = Scene::Main().Find<Board>();
     return *cached;
-}
-
-int BankPointsToEarn() {
-    const int points = LeaderboardAccess::PointsToEarn();
-    LeaderboardAccess::SetPointsToEarn(0);
-    AddToRaceScore(points);
-    return points;
 }
 
 void AddToRaceScore(int points) {
@@ -101,8 +101,7 @@ void Board::Join() {
 }
 
 void Board::Activate() {
-    if (QXDailyRaceRewardedVideoCohort::GetConfig().RewardedVideoActive) return;
-    BankPointsToEarn();
+    levelPoints = BankPointsToEarn();
     MoveToMainPlayer();
 }
 

@@ -44,8 +44,10 @@ public:
     void Show(bool isShow, bool interactable);
     void SetInteractable(bool interactable) { canvasGroup->interactable = interactable; }
     void Join();
-    /// Banks the level's points, unless the level-end panel has that job.
+    /// Banks the points of the level just won.
     void Activate();
+    /// What the last `Activate` banked, which the level-end panel shows and may double.
+    int LevelPoints() const { return levelPoints; }
     void UpdateTimeStrings();
     static int PlayerPoints();
 
@@ -79,6 +81,7 @@ private:
 
     LeaderboardDataHolderPlayer sorted;
     int mainPlayerIndex = 0;
+    int levelPoints = 0;
     /// When the race day that the player has joined is over.
     std::optional<WallTime> joinedUntil;
     /// The last-placement card is up and has not been seen yet.
@@ -90,8 +93,6 @@ private:
 /// The scene's board, which is looked for only when none is known; null when there is none.
 LeaderboardLogicManager_Recyclable_Old* LeaderboardLogicManagerRecyclableOld();
 
-/// Moves the points of the level into the race score, and answers how many they were.
-int BankPointsToEarn();
 void AddToRaceScore(int points);
 
 }  // namespace coilrun

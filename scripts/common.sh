@@ -1,4 +1,4 @@
-# Sourced by the project's commands: strict mode, the project's root as the working directory, and two functions.
+# Sourced by the project's commands: strict mode, the project's root as the working directory, and three functions.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -27,4 +27,10 @@ build() {
     shift
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
     cmake --build --preset "$preset" --target "${@:-all}"
+}
+
+# on_display COMMAND...: runs it under a virtual display of its own. The display never resets when its last client
+# leaves, for a client that connects while it resets is turned away, and would refuse to start for want of a display.
+on_display() {
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"
 }

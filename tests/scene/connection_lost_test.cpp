@@ -30,8 +30,10 @@ protected:
 };
 
 TEST_F(ConnectionLostTest, ARunThatIsOverIsStoppedOnlyIfItIsContinued) {
+    // The screen is due 10 s into the run, and the offer to go on lasts 5 s.
+    player.Wait(6);
     Game::Instance()->GameOver();
-    EXPECT_FALSE(BlockedAfter(11));
+    EXPECT_FALSE(BlockedAfter(4.5));
     ContinueManager::Instance()->Continue();
     EXPECT_TRUE(BlockedAfter(0.5));
 }

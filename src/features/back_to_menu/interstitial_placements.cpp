@@ -12,7 +12,8 @@ void ReportInterstitialOpportunity() {
 }
 
 void InterstitialPlacementOnGameOverConfirmed::Wake() {
-    ContinueManager::onGameOverConfirmed.Subscribe(this, &ReportInterstitialOpportunity);
+    // The opportunity is the player's tap away from the final screen, not the run's end.
+    ContinueManager::onConfirmedGameOverLeft.Subscribe(this, &ReportInterstitialOpportunity);
 }
 
 void InterstitialPlacementOnRestart::OnLoadGame() {

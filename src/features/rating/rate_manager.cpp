@@ -13,6 +13,11 @@
 namespace coilrun {
 
 void RateManager::NotifyRateOpportunity() const {
+    CountRateOpportunity();
+    TakeRateOpportunity();
+}
+
+void RateManager::CountRateOpportunity() const {
     const std::string_view version = Application::Version();
     int count = OpportunityCount();
     if (version != LastVersion()) {
@@ -21,12 +26,15 @@ void RateManager::NotifyRateOpportunity() const {
         count = 0;
     }
     SetOpportunityCount(SaturatingAdd(count, 1));
+}
 
+void RateManager::TakeRateOpportunity() const {
     const bool canRate = debug_forceCanRate || CanRate();
     Log::Info(
         "RateManager : NotifyRateOpportunity | opportunity Count = {} | version = {} | alreadyAsked = {} | "
         "alreadyRated = {} | canRate = {}",
-        OpportunityCount(), version, FlagText(AlreadyAsked()), FlagText(AlreadyRated()), FlagText(canRate));
+        OpportunityCount(), Application::Version(), FlagText(AlreadyAsked()), FlagText(AlreadyRated()),
+        FlagText(canRate));
     canRate ? AskToRate() : AfterRateOpportunity(false);
 }
 
@@ -129,7 +137,10 @@ bool RateManager::CanRate() const {
 
 void RateOpportunityOnGameOverConfirmed::Wake() {
     ContinueManager::onGameOverConfirmed.Subscribe(this, [] {
-        if (const RateManager* manager = RateManager::Instance()) manager->NotifyRateOpportunity();
+        if (const RateManager* manager = RateManager::Instance()) manager->CountRateOpportunity();
+    });
+    ContinueManager::onConfirmedGameOverLeft.Subscribe(this, [] {
+        if (const RateManager* manager = RateManager::Instance()) manager->TakeRateOpportunity();
     });
 }
 

@@ -39,6 +39,10 @@ public:
     const RateProperties& CurrentRateProperties() const { return android; }
 
     void NotifyRateOpportunity() const;
+    /// The two halves of an opportunity: the game is counted when it ends, and the box may open when the
+    /// player leaves its final screen.
+    void CountRateOpportunity() const;
+    void TakeRateOpportunity() const;
     void AskToRate() const;
     void AfterRateOpportunity(bool rateBoxShown) const;
     /// The box has closed.
@@ -69,7 +73,7 @@ private:
     bool CanRate() const;
 };
 
-/// Makes each confirmed game over a rate opportunity.
+/// Makes each confirmed game over a rate opportunity: counted at the confirmation, taken when it is left.
 class RateOpportunityOnGameOverConfirmed : public Component {
     void Wake() override;
 };

@@ -19,7 +19,8 @@ void ContinueManager::NotifyContinueOpportunity() {
 }
 
 bool ContinueManager::Continue() {
-    if (!GetGame().IsGameOver()) return false;
+    // A final game over has been paid for already.
+    if (!GetGame().IsGameOver() || confirmedThisPlay) return false;
     continueAvailable = false;
     continueCountdownInProgress = false;
     ++continueUsedThisPlay;
@@ -31,9 +32,23 @@ bool ContinueManager::Continue() {
 }
 
 void ContinueManager::NotifyGameOverConfirmed() {
-    if (!std::exchange(waitForGameOverConfirmation, false)) return;
+    if (Confirm()) onConfirmedGameOverLeft.Raise();
+}
+
+bool ContinueManager::Confirm() {
+    if (!std::exchange(waitForGameOverConfirmation, false)) return false;
     confirmedThisPlay = true;
     onGameOverConfirmed.Raise();
+    return true;
+}
+
+// A run that can no longer go on is over, and is paid for now: a player who closes the game at its final
+// screen keeps what it earned.
+void ContinueManager::EndOffer() {
+    StopCountdown();
+    if (videoPending) return;
+    StopContinueAvailable();
+    if (GetGame().IsGameOver() && Confirm()) leavePending = true;
 }
 
 void ContinueManager::ConfirmRunEnd() {
@@ -58,27 +73,42 @@ void ContinueManager::OnLoadGame() {
     continueUsedThisPlay = 0;
     confirmedThisPlay = false;
     continueCountdownInProgress = false;
+    videoPending = false;
 }
 
 void ContinueManager::OnLoadGameEnd() {
     StopContinueAvailable();
     NotifyGameOverConfirmed();
+    if (std::exchange(leavePending, false)) onConfirmedGameOverLeft.Raise();
 }
 
 void ContinueManager::Update() {
     if (!continueCountdownInProgress) return;
     continueCountdownRemainingTime -= Time::Delta();
-    if (continueCountdownRemainingTime <= 0) StopCountdown();
+    if (continueCountdownRemainingTime <= 0) EndOffer();
 }
 
 void ContinueManager_Ads::TryToWatchARewardedToContinue() {
-    const auto onVideoEnd = [this](bool watched) {
-        if (watched) Continue();
-    };
     if (UniAds::AdsManager* ads = UniAds::AdsManager::Instance()) {
-        ads->ShowRewardedAd({this, onVideoEnd});
+        WatchVideoToContinue(*ads);
     } else {
         Continue();
+    }
+}
+
+void ContinueManager::WatchVideoToContinue(UniAds::AdsManager& ads) {
+    videoPending = true;
+    ads.ShowRewardedAd(Bind(&ContinueManager::OnContinueVideoEnd));
+}
+
+// A video started in time continues also when it ends after the countdown; one that did not pay ends the
+// run then.
+void ContinueManager::OnContinueVideoEnd(bool watched) {
+    videoPending = false;
+    if (watched) {
+        Continue();
+    } else if (!continueCountdownInProgress) {
+        EndOffer();
     }
 }
 

@@ -3,9 +3,12 @@
 #include "framework/game/game_behaviour.h"
 
 namespace coilrun {
+namespace UniAds {
+class AdsManager;
+}
 
 /// Offers to continue after a death, and decides the one moment at which a game over becomes final: at once
-/// when no continue is left, and otherwise at the next load end.
+/// when no continue is left, when the offer runs out, and otherwise at the next load end.
 class ContinueManager : public GameBehaviour, public Singleton<ContinueManager> {
 public:
     /// Raised after the game over has been cancelled.
@@ -13,8 +16,13 @@ public:
     static inline Event<> beforeContinueAvailable;
     static inline Event<bool> onContinueAvailableChange;
     static inline Event<bool> onContinueCountdownToggle;
-    /// Listeners can still read the finished run's score.
+    /// Listeners can still read the finished run's score. What the run earned hangs on it, so that it is
+    /// saved with the frame however the player leaves.
     static inline Event<> onGameOverConfirmed;
+    /// The confirmed game over is left: with the confirmation, unless an offer ran out, whose screen stays up
+    /// until the restart. What a tap to restart brings hangs on it: an interstitial's opportunity, the
+    /// rating box, the way back to a challenge's menu.
+    static inline Event<> onConfirmedGameOverLeft;
 
     int maxContinueByPlay = 1;
     float continueCountdownDuration = 5;
@@ -23,7 +31,7 @@ public:
 
     /// Call at each game over.
     void NotifyContinueOpportunity();
-    /// Cancels the game over, offered or not; false when there is none.
+    /// Cancels the game over, offered or not; false when there is none, or when it is final already.
     bool Continue();
     /// Makes the game over final now, if one awaits that.
     void NotifyGameOverConfirmed();
@@ -42,6 +50,9 @@ private:
     void OnLoadGame() override;
     void OnLoadGameEnd() override;
     void Update() override;
+    /// Raises the confirmation alone; false when no game over awaited it.
+    bool Confirm();
+    void EndOffer();
 
     bool continueAvailable = false;
     bool continueCountdownInProgress = false;
@@ -49,6 +60,17 @@ private:
     int continueUsedThisPlay = 0;
     bool waitForGameOverConfirmation = false;
     bool confirmedThisPlay = false;
+    /// An offer ran out: its game over is confirmed, and the restart leaves it.
+    bool leavePending = false;
+    /// A video to continue is playing: when it ends, it decides an offer that ran out meanwhile.
+    bool videoPending = false;
+
+protected:
+    /// Continues once a rewarded video has been watched to its end.
+    void WatchVideoToContinue(UniAds::AdsManager& ads);
+
+private:
+    void OnContinueVideoEnd(bool watched);
 };
 
 /// A continue that costs a rewarded video.

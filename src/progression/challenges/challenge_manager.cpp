@@ -12,7 +12,8 @@
 namespace coilrun {
 
 void ChallengeManager::Start() {
-    ContinueManager::onGameOverConfirmed.Subscribe(this, &ChallengeManager::OnGameOverConfirmed);
+    // A failed challenge stays on its final screen until the player leaves it.
+    ContinueManager::onConfirmedGameOverLeft.Subscribe(this, &ChallengeManager::OnGameOverConfirmed);
     StartNoChallenge();
     UpdateChallengeCompletedCount();
 }

@@ -19,6 +19,7 @@ protected:
         Record(ContinueManager::onContinueCountdownToggle, "countdown");
         Record(ContinueManager::onContinue, "continue");
         Record(ContinueManager::onGameOverConfirmed, "confirmed");
+        Record(ContinueManager::onConfirmedGameOverLeft, "left");
         Record(Game::onGameOver, "over");
         Record(Game::onGameOverCancelled, "cancelled");
     }
@@ -49,7 +50,7 @@ TEST_F(ContinueTest, OneContinueIsOfferedAndTheSecondDeathIsFinalAtOnce) {
     EXPECT_FALSE(manager.Continue());
     game->GameOver();
     game->Restart();
-    EXPECT_THAT(TakeHeard(), ElementsAre("confirmed", "over"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("confirmed", "left", "over"));
     PlayAndDie();
     EXPECT_THAT(TakeHeard(), Contains("available true"));
 }
@@ -63,8 +64,8 @@ TEST_F(ContinueTest, AContinuedRunIsConfirmedAtTheRestartUnlessItEndedWithoutADe
         // As a completed level does; a game over that still stands is not dropped.
         if (endedWithoutADeath) manager.DropCancelledGameOver();
         game->Restart();
-        EXPECT_EQ(TakeHeard(),
-                  endedWithoutADeath ? std::vector<std::string>{} : std::vector<std::string>{"confirmed"});
+        const std::vector<std::string> confirmed = {"confirmed", "left"};
+        EXPECT_EQ(TakeHeard(), endedWithoutADeath ? std::vector<std::string>{} : confirmed);
     }
     PlayAndDie();
     manager.DropCancelledGameOver();
@@ -72,7 +73,7 @@ TEST_F(ContinueTest, AContinuedRunIsConfirmedAtTheRestartUnlessItEndedWithoutADe
     EXPECT_THAT(TakeHeard(), Contains("confirmed"));
 }
 
-TEST_F(ContinueTest, AnOfferThatRunsOutIsConfirmedAndPaidOnceAtTheRestart) {
+TEST_F(ContinueTest, AnOfferThatRunsOutEndsTheRunThenAndItIsLeftAtTheRestart) {
     auto& money = Make<MoneyManager>();
     Make<AddMoneyOnGameOverConfirmed>().moneyToGive = 5;
     auto& counter = Control().Add<CountdownCounter>();
@@ -81,13 +82,46 @@ TEST_F(ContinueTest, AnOfferThatRunsOutIsConfirmedAndPaidOnceAtTheRestart) {
     TakeHeard();
     RunFor(4.9f);
     EXPECT_EQ(counter.textComponent->Text(), "1");
+    EXPECT_EQ(money.GetMoney(""), 0);
     RunFor(0.2f);
     EXPECT_EQ(counter.textComponent->Text(), "0");
-    EXPECT_THAT(TakeHeard(), ElementsAre("countdown false"));
-    game->Restart();
-    game->Restart();
-    EXPECT_THAT(TakeHeard(), ElementsAre("available false", "confirmed"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("countdown false", "available false", "confirmed"));
     EXPECT_EQ(money.GetMoney(""), 5);
+    EXPECT_FALSE(manager.Continue());
+    game->Restart();
+    game->Restart();
+    EXPECT_THAT(TakeHeard(), ElementsAre("left"));
+    EXPECT_EQ(money.GetMoney(""), 5);
+}
+
+TEST_F(ContinueTest, AVideoStartedInTimeDecidesTheRunWhenItEnds) {
+    InitializeSdk();
+    AddAdService();
+    SceneObject& control = Control();
+    control.Add<UIButton>();
+    const auto& button = control.Add<WatchRewardedToContinueButton>();
+    // It runs out in the frame that a tap ends, as the video opens.
+    manager.continueCountdownDuration = 1.5f / 60;
+    for (const bool watched : {true, false}) {
+        SCOPED_TRACE(watched);
+        PlayAndDie();
+        TakeHeard();
+        TapOn(button);
+        watched ? FinishVideo() : SkipVideo();
+        RunFrames();
+        EXPECT_EQ(game->IsPlaying(), watched);
+        if (watched) {
+            EXPECT_THAT(TakeHeard(),
+                        ElementsAre("countdown false", "available false", "cancelled", "continue"));
+            // Its real end.
+            game->GameOver();
+            EXPECT_THAT(TakeHeard(), ElementsAre("confirmed", "left", "over"));
+        } else {
+            EXPECT_THAT(TakeHeard(), ElementsAre("countdown false", "available false", "confirmed"));
+        }
+        game->Restart();
+        EXPECT_EQ(TakeHeard(), watched ? std::vector<std::string>{} : std::vector<std::string>{"left"});
+    }
 }
 
 TEST_F(ContinueTest, OnlyAVideoWatchedToItsEndContinues) {

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "features/races/newer/daily_race_button.h"
 #include "features/races/newer/daily_race_leaderboard_v2.h"
+#include "framework/continue/continue_manager.h"
 #include "framework/game/game.h"
 #include "framework/score/score_manager.h"
 #include "gameplay/modes/endless_mode_manager.h"
@@ -144,6 +145,7 @@ void DailyRaceManagerV2::Wake() {
 void DailyRaceManagerV2::Start() {
     Game::onRestartAfterGameWasStarted.Subscribe(this, &DailyRaceManagerV2::OnRestart);
     Game::onGameStart.Subscribe(this, &DailyRaceManagerV2::OnGameStart);
+    ContinueManager::onGameOverConfirmed.Subscribe(this, &DailyRaceManagerV2::OnGameOverConfirmed);
     startButton->onClick.Subscribe(this, &DailyRaceManagerV2::RequestRace);
     config.OnFetched.Subscribe(this, &DailyRaceManagerV2::Init);
     if (config.HasBeenFetched()) Init();
@@ -195,6 +197,7 @@ void DailyRaceManagerV2::OnReward(bool success) {
 
 void DailyRaceManagerV2::StartRace() {
     isDailyRace = wasDailyRace = true;
+    runRecorded = false;
     // The board is that of the stored race day, also when the video that paid for the run ended after
     // midnight: the game stood still while it played, so no reset has run since.
     const local_days today = WallClock::Today();
@@ -214,18 +217,29 @@ void DailyRaceManagerV2::OnGameStart() {
     }
 }
 
+// The run is over for good: its score is saved with this frame, also when the player closes the game on its
+// final screen.
+void DailyRaceManagerV2::OnGameOverConfirmed() {
+    if (isDailyRace) RecordRun(ScoreManager::Instance()->Score());
+}
+
 void DailyRaceManagerV2::OnRestart() {
     Log::Info("WWWW Restart");
     if (!std::exchange(isDailyRace, false)) return;
-    Preferences::SetInt(todaysScoreKey, ScoreManager::Instance()->PreviousScore());
-    // A run counts for the race day whose board it played, which the next frame closes if it is over.
-    participation.Store(raceDay);
+    RecordRun(ScoreManager::Instance()->PreviousScore());
     leaderboard->UpdateLeaderBoard();
     ShowUI(true);
 
     SkinManager::Instance()->SetSkin(SkinManager::boardLayer, previousSKin);
     GameModeManager::Instance()->SetGameMode(previousGameMode);
     GameModeManager::Instance()->RefreshGameMode();
+}
+
+void DailyRaceManagerV2::RecordRun(int score) {
+    if (std::exchange(runRecorded, true)) return;
+    Preferences::SetInt(todaysScoreKey, score);
+    // A run counts for the race day whose board it played, which the next frame closes if it is over.
+    participation.Store(raceDay);
 }
 
 }  // namespace coilrun

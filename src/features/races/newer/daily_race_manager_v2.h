@@ -62,7 +62,10 @@ private:
     void OnReward(bool success);
     void StartRace();
     void OnGameStart();
+    void OnGameOverConfirmed();
     void OnRestart();
+    /// Makes the race run's score today's, once a run.
+    void RecordRun(int score);
 
     TKRemoteConfig<TKRC_DailyRaceV2> config;
     Ref<Label> buttonText;
@@ -70,6 +73,8 @@ private:
     Symbol previousGameMode;
     bool isDailyRace = false;
     bool wasDailyRace = false;
+    /// The race run in progress has its score on record.
+    bool runRecorded = false;
     /// The local day on which the race run started.
     std::chrono::local_days raceDay{};
 };

@@ -29,6 +29,9 @@ protected:
         game->GameStart();
         game->GameOver();
         note("game over");
+        // The run is over then, but the player is still looking at it.
+        RunFor(5.1f);
+        note("offer ran out");
         game->Restart();
         note("restart");
         RunFrames(2);

@@ -1,6 +1,7 @@
 #include "engine/host/application.h"
 #include "features/rating/rate_manager.h"
 #include "features/rating/rate_pop_up.h"
+#include "framework/continue/continue_manager.h"
 #include "framework/run_fixture.h"
 #include "support/ads_test.h"
 
@@ -75,6 +76,21 @@ TEST_F(RatingTest, ItAsksOnceForEachVersionAndNeverAfterARating) {
     manager.Rate();
     Preferences::SetString(RateManager::lastVersion_saveKey, "older");
     EXPECT_EQ(OpportunitiesUntilAsked(), 0);
+}
+
+TEST_F(RatingTest, ARunIsCountedWhenItEndsAndTheOpportunityIsTakenWhenItIsLeft) {
+    Make<ContinueManager>();
+    Make<ContinueOpportunity_OnGameOver>();
+    Make<RateOpportunityOnGameOverConfirmed>();
+    RunFrames();
+    game->GameStart();
+    game->GameOver();
+    RunFor(5.1f);
+    EXPECT_EQ(RateManager::OpportunityCount(), 1);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    game->Restart();
+    EXPECT_THAT(TakeHeard(), ElementsAre("end false", "interstitial"));
+    EXPECT_EQ(RateManager::OpportunityCount(), 1);
 }
 
 TEST_F(RatingTest, ItWaitsForADayAfterARecordedFirstLaunch) {

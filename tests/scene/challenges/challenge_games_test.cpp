@@ -45,5 +45,22 @@ TEST(ChallengeGames, ARunIsOneGameWonOrLostWithAContinueOrWithout) {
     }
 }
 
+TEST(ChallengeGames, ADeathWhoseOfferRunsOutIsAGameThenAndTheMenuComesWithTheTap) {
+    ChallengePlayer player;
+    player.Enter(0);
+    player.Tap("Screen");
+    player.Wait(1);
+    const int played = AchievementManager::PlayCount();
+    Die(player);
+    player.Wait(4.5);
+    EXPECT_EQ(AchievementManager::PlayCount(), played + 1);
+    EXPECT_TRUE(ChallengeManager::Instance()->CustomChallengeInProgress());
+    EXPECT_TRUE(Game::Instance()->IsGameOver());
+    player.Tap("Screen");
+    player.Wait(0.5);
+    EXPECT_FALSE(ChallengeManager::Instance()->CustomChallengeInProgress());
+    EXPECT_EQ(AchievementManager::PlayCount(), played + 1);
+}
+
 }  // namespace
 }  // namespace coilrun

@@ -42,7 +42,10 @@ void LeaderboardAccess::SetPlayerLeaderboardRank(int value) {
 }
 
 int LeaderboardAccess::PlayerLeaderboardLastRank() {
-    return Preferences::GetInt(lastRankKey, std::numeric_limits<int>::max());
+    constexpr int none = std::numeric_limits<int>::max();
+    // A rank that cannot be one, as a damaged or edited store may hold, counts as none.
+    const int rank = Preferences::GetInt(lastRankKey, none);
+    return rank > 0 ? rank : none;
 }
 
 void LeaderboardAccess::SetPlayerLeaderboardLastRank(int value) {

@@ -177,6 +177,19 @@ TEST_F(OlderRaceTest, TheCardTellsTheFinalRankEvenIfTheBoardIsSortedJustAfterThe
     EXPECT_TRUE(Shows("You placed \n#1\n in your last race!"));
 }
 
+TEST_F(OlderRaceTest, ARankThatCannotBeOneShowsNoCard) {
+    for (const int stored : {0, -3, INT_MIN}) {
+        SCOPED_TRACE(stored);
+        Quit();
+        player.Store("PlayerLeaderboardLastRank", stored);
+        Launch("{}");
+        Tap("Menu.Race");
+        EXPECT_FALSE(Shows(fmt::format("You placed \n#{}\n in your last race!", stored)));
+        EXPECT_FALSE(FindControl("Race.LastPlacement"));
+        EXPECT_TRUE(FindControl("Race.Join"));
+    }
+}
+
 TEST_F(OlderRaceTest, TheCardIsUsedUpOnceSeenHoweverItCameOntoTheScreen) {
     const std::string card = "You placed \n#1001\n in your last race!";
     const struct {

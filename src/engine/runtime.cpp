@@ -60,7 +60,7 @@ Runtime::~Runtime() {
     Application::AnnounceQuit();
     Scene::Main().Clear();
     Scene::Overlay().Clear();
-    Preferences::Commit();
+    TellOfFailedSave(Preferences::Commit(Preferences::Moment::Quit), "");
 }
 
 void Runtime::Frame() {
@@ -70,16 +70,25 @@ void Runtime::Frame() {
     RunScene(Scene::Overlay(), 0);
     if (!Application::IsSuspended()) RunScene(Scene::Main(), FrameClock::RunGameTime());
     if (host.WantsPicture()) Graphics::Present();
-    Preferences::Commit();
+    TellOfFailedSave(Preferences::Commit(), " The game keeps trying.");
 }
 
 void Runtime::OpenStore() {
     try {
-        Preferences::Open(host.DataFolder());
+        if (const std::optional<std::filesystem::path> aside = Preferences::Open(host.DataFolder())) {
+            host.ShowMessage(
+                fmt::format("Your saved progress was damaged, so the game starts afresh. The "
+                            "damaged file is kept as {}.",
+                            aside->string()));
+        }
     } catch (const StoreError& error) {
         if (error.cause == StoreError::Cause::InUse) throw;
         host.ShowMessage(fmt::format("Your progress will not be saved: {}.", error.what()));
     }
+}
+
+void Runtime::TellOfFailedSave(const std::optional<std::string>& trouble, std::string_view after) {
+    if (trouble) host.ShowMessage(fmt::format("Your progress is not being saved: {}.{}", *trouble, after));
 }
 
 }  // namespace coilrun

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/host/host.h"
 
 namespace coilrun {
@@ -25,6 +29,8 @@ private:
     };
 
     void OpenStore();
+    /// Once a launch, at the first save that fails.
+    void TellOfFailedSave(const std::optional<std::string>& trouble, std::string_view after);
 
     Host& host;
     Binding binding;

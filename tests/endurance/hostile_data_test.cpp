@@ -151,7 +151,7 @@ TEST(FullDiskTest, TheGamePlaysOnSaysSoAndLosesNothingThatWasSaved) {
         EXPECT_TRUE(ReachesARun(player));
         player.Quit();
     }
-    EXPECT_THAT(player.host.errors, ::testing::ElementsAre(::testing::HasSubstr("could not be saved")));
+    EXPECT_THAT(player.host.messages, ::testing::ElementsAre(::testing::HasSubstr("is not being saved")));
     EXPECT_EQ(PreferenceFile(player.host.dataFolder / Preferences::fileName).ReadAll(), saved);
 }
 

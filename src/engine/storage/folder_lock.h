@@ -8,7 +8,8 @@ namespace coilrun {
 /// when the process ends, however it ends, so a lock file left behind holds nothing.
 class FolderLock {
 public:
-    /// Throws `StoreError`: `InUse` while another holder has it, `Unwritable` when the file cannot be made.
+    /// Throws `StoreError`: `InUse` while another holder has it, `Unwritable`, naming the file, when it
+    /// cannot be opened or made.
     explicit FolderLock(const std::filesystem::path& path);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

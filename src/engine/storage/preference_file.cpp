@@ -87,12 +87,38 @@ void WriteKey(sqlite3* database, const PreferenceMap& values, const std::string&
     statement.NextRow();
 }
 
+/// A path as the file name of a URI: only the characters that could be read as more than a name are escaped.
+std::string EscapedForUri(std::string_view path) {
+    std::string escaped;
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
 }  // namespace
 
-PreferenceFile::PreferenceFile(const std::filesystem::path& path) : database(nullptr, sqlite3_close) {
+PreferenceFile::PreferenceFile(const std::filesystem::path& path)
+    : PreferenceFile(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) {
+    // SQLite opens a file that it may not write for reading alone, and would fail only at the first save.
+    if (sqlite3_db_readonly(database.get(), "main") == 1)
+        throw StoreError(Cause::Unwritable, "it is read-only");
+    // In WAL this waits for the disk only at checkpoints: a power cut may take back the last transactions,
+    // but cannot damage the file.
+    Execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+    Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+    // A frame does not wait for another program: what it could not write, a later frame writes.
+    sqlite3_busy_timeout(database.get(), 0);
+}
+
+PreferenceFile::PreferenceFile(const std::string& name, int flags) : database(nullptr, sqlite3_close) {
     TakePagesOneAtATime();
     sqlite3* opened = nullptr;
-    const int code = sqlite3_open(path.c_str(), &opened);
+    const int code = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
     database.reset(opened);
     Checked(opened, code);
     // Another program that has the file open, as one that reads it, holds it at most for a moment.
@@ -102,12 +128,19 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path) : database(nul
     if (Statement check(opened, "PRAGMA quick_check"); !check.NextRow() || check.Text(0) != "ok") {
         throw StoreError(Cause::Damaged, check.Text(0));
     }
-    // In WAL this waits for the disk only at checkpoints: a power cut may take back the last transactions,
-    // but cannot damage the file.
-    Execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
-    Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
-    // A frame does not wait for another program: what it could not write, a later frame writes.
-    sqlite3_busy_timeout(opened, 0);
+}
+
+PreferenceMap PreferenceFile::ReadWithoutWriting(const std::filesystem::path& path) {
+    try {
+        return PreferenceFile(path.string(), SQLITE_OPEN_READONLY).ReadAll();
+    } catch (const StoreError& error) {
+        if (error.cause == Cause::Damaged) throw;
+    }
+    // A folder that cannot be written cannot hold the journal's index either. The file is whole without
+    // its journal then, for a game that quits merges the journal into it.
+    return PreferenceFile(fmt::format("file:{}?immutable=1", EscapedForUri(path.string())),
+                          SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)
+        .ReadAll();
 }
 
 PreferenceMap PreferenceFile::ReadAll() {
@@ -129,6 +162,10 @@ void PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& ch
     }
 }
 
+void PreferenceFile::WaitForOthers() {
+    sqlite3_busy_timeout(database.get(), openingWaitMilliseconds);
+}
+
 std::filesystem::path PreferenceFile::SetAside(const std::filesystem::path& path) {
     std::error_code error;
     std::string target;
@@ -139,7 +176,10 @@ std::filesystem::path PreferenceFile::SetAside(const std::filesystem::path& path
     // The index of the journal is made again from the journal; a stale one would only be in the way.
     std::filesystem::remove(path.string() + "-shm", error);
     std::filesystem::rename(path, target, error);
-    if (error) throw StoreError(Cause::Unwritable, error.message());
+    if (error) {
+        throw StoreError(Cause::Unwritable,
+                         fmt::format("{} cannot be set aside ({})", path.string(), error.message()));
+    }
     return target;
 }
 

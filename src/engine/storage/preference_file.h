@@ -32,14 +32,22 @@ class PreferenceFile {
 public:
     explicit PreferenceFile(const std::filesystem::path& path);
 
+    /// What a file that cannot be written holds, read without changing it, also in a folder that cannot be
+    /// written.
+    static PreferenceMap ReadWithoutWriting(const std::filesystem::path& path);
+
     PreferenceMap ReadAll();
     /// Writes the changed keys in one transaction. A key that `values` lacks is deleted.
     void Write(const PreferenceMap& values, const PreferenceKeys& changed);
+    /// From now on a write waits a moment for another program that holds the file, as the last one should.
+    void WaitForOthers();
 
     /// Renames a damaged file and its journal to a name that is still free, and answers that name.
     static std::filesystem::path SetAside(const std::filesystem::path& path);
 
 private:
+    /// Opens and checks the file; `flags` are SQLite's.
+    PreferenceFile(const std::string& name, int flags);
     void Execute(const char* sql);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;

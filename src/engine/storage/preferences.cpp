@@ -1,7 +1,11 @@
 #include "engine/storage/preferences.h"
 
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <utility>
+
+#include <unistd.h>
 
 #include "engine/core/launch_state.h"
 #include "engine/core/log.h"
@@ -10,13 +14,17 @@
 namespace coilrun {
 namespace {
 
+using Cause = StoreError::Cause;
+
 struct Store {
     std::mutex mutex;
     PreferenceMap values;
     PreferenceKeys changed;
     std::optional<FolderLock> running;
     std::optional<PreferenceFile> file;
+    std::filesystem::path path;
     bool failing = false;
+    bool told = false;
 };
 
 LaunchState<Store> store;
@@ -41,6 +49,41 @@ void Load(const std::filesystem::path& path) {
     PreferenceFile file(path);
     store->values = file.ReadAll();
     store->file = std::move(file);
+}
+
+/// The database's own words for a read-only file, "disk I/O error", would send the player astray.
+std::string Trouble(const std::filesystem::path& path, const StoreError& error) {
+    const char* trouble = error.cause == Cause::Busy ? "is held by another program" : "cannot be written";
+    return fmt::format("{} {} ({})", path.string(), trouble, error.what());
+}
+
+/// A folder that cannot be written is at fault, whichever of its files was tried first.
+std::optional<std::string> FolderTrouble(const std::filesystem::path& folder) {
+    if (access(folder.c_str(), W_OK) == 0) return std::nullopt;
+    return fmt::format("the folder {} cannot be written ({})", folder.string(), std::strerror(errno));
+}
+
+/// The progress that cannot be saved can still be played.
+void LoadWithoutSaving(const std::filesystem::path& path) {
+    try {
+        store->values = PreferenceFile::ReadWithoutWriting(path);
+    } catch (const StoreError& error) {
+        Log::Warning("The saved progress cannot be read either: {}", error.what());
+    }
+}
+
+/// Sets a damaged file aside for a fresh one, and answers where it went.
+std::optional<std::filesystem::path> LoadOrStartAfresh(const std::filesystem::path& path) {
+    try {
+        Load(path);
+        return std::nullopt;
+    } catch (const StoreError& error) {
+        if (error.cause != Cause::Damaged) throw StoreError(error.cause, Trouble(path, error));
+        const std::filesystem::path aside = PreferenceFile::SetAside(path);
+        Log::Warning("The saved progress is damaged ({}). It is kept as {}.", error.what(), aside.string());
+        Load(path);
+        return aside;
+    }
 }
 
 }  // namespace
@@ -88,40 +131,39 @@ void Preferences::DeleteKey(std::string_view key) {
     if (store->values.erase(std::string(key)) > 0) store->changed.emplace(key);
 }
 
-void Preferences::Open(const std::filesystem::path& folder) {
-    using Cause = StoreError::Cause;
+std::optional<std::filesystem::path> Preferences::Open(const std::filesystem::path& folder) {
     if (folder.empty()) throw StoreError(Cause::Unwritable, "there is no data folder");
     const std::filesystem::path path = folder / fileName;
     const std::scoped_lock lock(store->mutex);
+    store->path = path;
     try {
         // The game's own lock tells a second copy of it from another program that merely has the file open.
         store->running.emplace(folder / lockName);
-        Load(path);
+        return LoadOrStartAfresh(path);
     } catch (const StoreError& error) {
         if (error.cause == Cause::InUse) throw;
-        // The database's own words for a read-only file, "disk I/O error", would send the player astray.
-        if (error.cause != Cause::Damaged) {
-            const char* trouble =
-                error.cause == Cause::Busy ? "is held by another program" : "cannot be written";
-            throw StoreError(error.cause, fmt::format("{} {} ({})", path.string(), trouble, error.what()));
-        }
-        const std::filesystem::path aside = PreferenceFile::SetAside(path);
-        Log::Error("The saved progress is damaged ({}). It is kept as {}, and the game starts afresh.",
-                   error.what(), aside.string());
-        Load(path);
+        store->file.reset();
+        LoadWithoutSaving(path);
+        throw StoreError(error.cause, FolderTrouble(folder).value_or(error.what()));
     }
 }
 
-void Preferences::Commit() {
+std::optional<std::string> Preferences::Commit(Moment moment) {
     const std::scoped_lock lock(store->mutex);
-    if (store->changed.empty()) return;
+    if (store->changed.empty()) return std::nullopt;
     try {
-        if (store->file) store->file->Write(store->values, store->changed);
+        if (store->file) {
+            if (moment == Moment::Quit) store->file->WaitForOthers();
+            store->file->Write(store->values, store->changed);
+        }
         store->changed.clear();
         store->failing = false;
     } catch (const StoreError& error) {
-        if (!std::exchange(store->failing, true)) Log::Error("Progress could not be saved: {}", error.what());
+        if (std::exchange(store->failing, true)) return std::nullopt;
+        if (!std::exchange(store->told, true)) return Trouble(store->path, error);
+        Log::Error("Progress could not be saved: {}", Trouble(store->path, error));
     }
+    return std::nullopt;
 }
 
 }  // namespace coilrun

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,12 +30,15 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
 
-    /// Loads the store from a data folder; a damaged file is set aside for a fresh one. Throws `StoreError`
-    /// with `InUse` when another copy of the game has the folder; throws it too when the file cannot be
-    /// written or another program holds it too long, and then works in memory alone.
-    static void Open(const std::filesystem::path& folder);
-    /// Writes what has changed. What could not be written is tried again later.
-    static void Commit();
+    /// Loads the store from a data folder; a damaged file is set aside for a fresh one, and its new name is
+    /// the answer. Throws `StoreError` with `InUse` when another copy of the game has the folder. Throws it
+    /// too, naming what is at fault, when the folder, its lock or its file cannot be written or another
+    /// program holds the file too long: then what the file holds is read, and the store works in memory.
+    static std::optional<std::filesystem::path> Open(const std::filesystem::path& folder);
+    /// Writes what has changed; what could not be written is tried again later. Answers why, at the first
+    /// failure since the store was opened. At quit it waits a moment for another program that holds the file.
+    enum class Moment { Frame, Quit };
+    static std::optional<std::string> Commit(Moment moment = Moment::Frame);
 };
 
 }  // namespace coilrun

@@ -3,8 +3,10 @@
 #include <fstream>
 #include <thread>
 
+#include <sched.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,8 +19,11 @@ namespace coilrun {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 class StorageTest : public EngineTest {
 protected:
@@ -65,11 +70,17 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideUntouchedAndTheGameStartsAfresh) {
         runtime.reset();
         damage();
         const auto damaged = ReadFile(file);
+        host.messages.clear();
         Relaunch();
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("damaged")));
+        const std::string aside = fmt::format("{}.damaged-{}", file.string(), number);
+        EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr(aside))));
         EXPECT_TRUE(Preferences::All().empty());
-        EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file.string(), number)), damaged);
+        EXPECT_EQ(ReadFile(aside), damaged);
     }
+    // Once: the fresh file is whole.
+    host.messages.clear();
+    Relaunch();
+    EXPECT_THAT(host.messages, IsEmpty());
 }
 
 TEST_F(StorageTest, ASecondCopyIsTurnedAwayAndLeavesTheProgressAlone) {
@@ -97,15 +108,29 @@ TEST_F(StorageTest, AnotherProgramThatHasTheFileOpenIsNoSecondCopyAndWritingWait
     Relaunch();
     EXPECT_EQ(Preferences::GetInt("coins"), 40);
 
-    ASSERT_EQ(execute("BEGIN IMMEDIATE"), SQLITE_OK);
-    Preferences::SetInt("coins", 41);
-    RunFrames(3);
+    // The player hears of the first save that fails, and once only.
+    for (const int coins : {41, 42}) {
+        ASSERT_EQ(execute("BEGIN IMMEDIATE"), SQLITE_OK);
+        Preferences::SetInt("coins", coins);
+        RunFrames(3);
+        ASSERT_EQ(execute("COMMIT"), SQLITE_OK);
+        RunFrames();
+    }
+    EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("is not being saved"), HasSubstr(file.string()),
+                                                 HasSubstr("held by another program"))));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
-    ASSERT_EQ(execute("COMMIT"), SQLITE_OK);
-    RunFrames();
-    sqlite3_close(other);
+
+    // The last save waits a moment for it.
+    ASSERT_EQ(execute("BEGIN IMMEDIATE"), SQLITE_OK);
+    Preferences::SetInt("coins", 43);
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        execute("COMMIT");
+    });
     runtime.reset();
-    EXPECT_EQ(PreferenceFile(file).ReadAll(), (PreferenceMap{{"coins", 41}}));
+    letGo.join();
+    sqlite3_close(other);
+    EXPECT_EQ(PreferenceFile(file).ReadAll(), (PreferenceMap{{"coins", 43}}));
 }
 
 TEST_F(StorageTest, OfManyLaunchesAtOnceExactlyOneRunsAndTheStoreStaysWhole) {
@@ -184,6 +209,143 @@ TEST_F(StorageTest, WithNowhereToWriteTheGameSaysSoAndPlaysOn) {
         EXPECT_EQ(Preferences::GetInt("coins"), 40);
         EXPECT_THAT(host.messages, ElementsAre(HasSubstr("will not be saved")));
     }
+}
+
+TEST_F(StorageTest, TroubleWithTheLockNamesItAndThePlayerPlaysOnWithWhatWasSaved) {
+    const fs::path lock = folder.Path() / Preferences::lockName;
+    std::vector<std::pair<const char*, std::function<void()>>> troubles = {
+        {"a folder", [&] { fs::create_directory(lock); }},
+        {"a link that loops", [&] { fs::create_symlink(lock.filename(), lock); }},
+    };
+    // Whoever may read anything reads it.
+    if (geteuid() != 0) {
+        troubles.emplace_back("unreadable", [&] { fs::permissions(lock, fs::perms::none); });
+    }
+    Preferences::SetInt("coins", 40);
+    runtime.reset();
+    for (const auto& [trouble, make] : troubles) {
+        SCOPED_TRACE(trouble);
+        fs::remove_all(lock);
+        make();
+        host.messages.clear();
+        Relaunch();
+        EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("will not be saved"), HasSubstr(lock.string()),
+                                                     Not(HasSubstr(Preferences::fileName)))));
+        EXPECT_EQ(Preferences::GetInt("coins"), 40);
+        Preferences::SetInt("coins", 41);
+        RunFrames();
+        runtime.reset();
+        fs::remove_all(lock);
+        EXPECT_EQ(PreferenceFile(file).ReadAll(), (PreferenceMap{{"coins", 40}}));
+    }
+}
+
+/// Runs the body in a child process with mounts of its own, and answers 0 when it passed, 1 when it failed,
+/// and 2 where the system gives no process mounts of its own.
+int WithMountsOfItsOwn(const std::function<void()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const uid_t user = geteuid();
+        const gid_t group = getegid();
+        if (unshare(CLONE_NEWNS) != 0) {
+            if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) _exit(2);
+            std::ofstream("/proc/self/setgroups") << "deny";
+            std::ofstream("/proc/self/uid_map") << fmt::format("0 {} 1", user);
+            std::ofstream("/proc/self/gid_map") << fmt::format("0 {} 1", group);
+        }
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(2);
+        body();
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+class SmallDiskTest : public StorageTest {
+protected:
+    /// A file system of its own, of 256 KiB, as the data folder.
+    void MountSmallDisk() {
+        fs::create_directory(disk);
+        ASSERT_EQ(mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k"), 0) << std::strerror(errno);
+        host.dataFolder = disk;
+    }
+
+    /// Fills what is left of it.
+    void Fill() {
+        std::ofstream filler(disk / "filler");
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size())) {
+        }
+    }
+
+    void Check(const std::function<void()>& body) {
+        runtime.reset();
+        const int outcome = WithMountsOfItsOwn(body);
+        if (outcome == 2) GTEST_SKIP() << "no mounts of its own here";
+        EXPECT_EQ(outcome, 0);
+    }
+
+    const fs::path disk = folder.Path() / "disk";
+};
+
+TEST_F(SmallDiskTest, AFullDiskIsToldOnceAndWhatFollowsIsSavedOnceThereIsRoom) {
+    Check([this] {
+        MountSmallDisk();
+        Relaunch();
+        Preferences::SetInt("coins", 40);
+        RunFrames();
+        Fill();
+        Preferences::SetString("story", std::string(64 * 1024, 's'));
+        RunFrames(3);
+        EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("is not being saved"), HasSubstr("full"),
+                                                     HasSubstr(Preferences::fileName))));
+        fs::remove(disk / "filler");
+        RunFrames();
+        // And once more at quit.
+        Fill();
+        Preferences::SetInt("coins", 41);
+        RunFrames();
+        fs::remove(disk / "filler");
+        runtime.reset();
+        EXPECT_THAT(host.messages, testing::SizeIs(1));
+        Relaunch();
+        EXPECT_EQ(Preferences::GetInt("coins"), 41);
+        EXPECT_EQ(Preferences::GetString("story").size(), 64 * 1024);
+        runtime.reset();
+    });
+}
+
+TEST_F(SmallDiskTest, AFileOrAFolderThatCannotBeWrittenIsNamedAndWhatItHoldsIsPlayed) {
+    Check([this] {
+        MountSmallDisk();
+        Relaunch();
+        Preferences::SetInt("coins", 40);
+        runtime.reset();
+        const fs::path progress = disk / Preferences::fileName;
+        // Read-only for root too.
+        const auto readOnly = [](const fs::path& path, unsigned long more) {
+            ASSERT_EQ(mount(path.c_str(), path.c_str(), nullptr, MS_BIND | more, nullptr), 0);
+            ASSERT_EQ(mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+        };
+        const std::pair<fs::path, std::string> atFault[] = {
+            {progress, fmt::format("{} cannot be written", progress.string())},
+            {disk, fmt::format("the folder {} cannot be written", disk.string())},
+        };
+        for (const auto& [path, named] : atFault) {
+            SCOPED_TRACE(named);
+            readOnly(path, 0);
+            host.messages.clear();
+            Relaunch();
+            EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("will not be saved"), HasSubstr(named))));
+            EXPECT_EQ(Preferences::GetInt("coins"), 40);
+            Preferences::SetInt("coins", 41);
+            RunFrames();
+            runtime.reset();
+            ASSERT_EQ(umount(path.c_str()), 0);
+        }
+        EXPECT_EQ(PreferenceFile(progress).ReadAll(), (PreferenceMap{{"coins", 40}}));
+    });
 }
 
 TEST_F(StorageTest, AResourcePathCannotLeaveTheAssetFolder) {

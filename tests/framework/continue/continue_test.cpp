@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "engine/storage/preferences.h"
 #include "framework/continue/add_money_on_game_over_confirmed.h"
 #include "framework/continue/continue_displays.h"
 #include "framework/continue/continue_manager.h"
@@ -87,6 +90,11 @@ TEST_F(ContinueTest, AnOfferThatRunsOutEndsTheRunThenAndItIsLeftAtTheRestart) {
     EXPECT_EQ(counter.textComponent->Text(), "0");
     EXPECT_THAT(TakeHeard(), ElementsAre("countdown false", "available false", "confirmed"));
     EXPECT_EQ(money.GetMoney(""), 5);
+    // Saved with that frame, as a game killed then finds it.
+    const TemporaryFolder afterKill;
+    std::filesystem::copy(folder.Path(), afterKill.Path());
+    const PreferenceMap saved = PreferenceFile(afterKill.Path() / Preferences::fileName).ReadAll();
+    EXPECT_EQ(saved.at(MoneyManager::GetMoneySaveKey("")), PreferenceValue(5));
     EXPECT_FALSE(manager.Continue());
     game->Restart();
     game->Restart();

@@ -60,7 +60,8 @@ Runtime::~Runtime() {
     Application::AnnounceQuit();
     Scene::Main().Clear();
     Scene::Overlay().Clear();
-    TellOfFailedSave(Preferences::Commit(Preferences::Moment::Quit), "");
+    TellOfFailedSave(Preferences::Commit(Preferences::Moment::Quit),
+                     "Your last progress could not be saved: {}.");
 }
 
 void Runtime::Frame() {
@@ -70,7 +71,7 @@ void Runtime::Frame() {
     RunScene(Scene::Overlay(), 0);
     if (!Application::IsSuspended()) RunScene(Scene::Main(), FrameClock::RunGameTime());
     if (host.WantsPicture()) Graphics::Present();
-    TellOfFailedSave(Preferences::Commit(), " The game keeps trying.");
+    TellOfFailedSave(Preferences::Commit(), "Your progress is not being saved: {}. The game keeps trying.");
 }
 
 void Runtime::OpenStore() {
@@ -87,8 +88,9 @@ void Runtime::OpenStore() {
     }
 }
 
-void Runtime::TellOfFailedSave(const std::optional<std::string>& trouble, std::string_view after) {
-    if (trouble) host.ShowMessage(fmt::format("Your progress is not being saved: {}.{}", *trouble, after));
+void Runtime::TellOfFailedSave(const std::optional<std::string>& trouble,
+                               fmt::format_string<const std::string&> text) {
+    if (trouble) host.ShowMessage(fmt::format(text, *trouble));
 }
 
 }  // namespace coilrun

@@ -2,7 +2,8 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/host/host.h"
 
@@ -29,8 +30,9 @@ private:
     };
 
     void OpenStore();
-    /// Once a launch, at the first save that fails.
-    void TellOfFailedSave(const std::optional<std::string>& trouble, std::string_view after);
+    /// Once a launch, at the first save that fails; `text` takes the trouble.
+    void TellOfFailedSave(const std::optional<std::string>& trouble,
+                          fmt::format_string<const std::string&> text);
 
     Host& host;
     Binding binding;

@@ -12,6 +12,7 @@
 #include "playtest/state.h"
 #include "scene/board/geometry.h"
 #include "sdk/consent.h"
+#include "support/seeds.h"
 
 namespace coilrun {
 namespace {
@@ -22,7 +23,7 @@ constexpr float leastAhead = board::aheadInPlay - 0.5f;
 
 void Launch(Player& player, bool ads) {
     player.Quit();
-    player.host.seed = 2;
+    player.host.seed = Seed(2);
     player.Store(std::string(Consent::key), 1);
     player.SetAdsEnabled(ads);
     player.Launch();

@@ -9,6 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/resources.h"
+#include "engine/ui/label.h"
+#include "framework/score/score_displays.h"
 #include "gameplay/ai/ai.h"
 #include "gameplay/ai/ai_manager.h"
 #include "gameplay/board/grid.h"
@@ -197,6 +199,27 @@ std::string CoveredBy(const PointFx& points) {
             return "a block of " + block->valueTextComponent->PlainText();
     }
     return "";
+}
+
+TEST(VersusFeelTest, AtTheEndOfARunTheStripAndThePanelShowTheScoreThatIsKept) {
+    Player player;
+    int ended = 0;
+    for (const std::uint64_t seed : SeedsFrom(3101, 12)) {
+        StartRun(player, seed, "Mode.Versus");
+        Bot bot(player, Bot::Style::Careful);
+        while (Game::Instance()->PlayTime() < 80 && bot.Step()) {
+        }
+        if (!Game::Instance()->IsGameOver()) continue;
+        ++ended;
+        // As the panel fades in over the strip.
+        player.Wait(0.3);
+        const std::string kept = ScoreManager_Coilrun::Instance_Coilrun()->ScoreDisplay();
+        for (const ScoreCounter* counter : Scene::Main().FindAll<ScoreCounter>())
+            EXPECT_EQ(counter->textComponent->Text(), kept) << "seed " << seed;
+    }
+    // About half of the careful runs end within the time, whoever took the last balls: from twenty bases, 3
+    // to 9 of the 12.
+    EXPECT_GE(ended, 1);
 }
 
 /// Puts a rival of one ball on the head of the player's snake, which eats it whole at once. Rivals met in

@@ -1,6 +1,7 @@
 #include "scene/board/points.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "engine/render/camera.h"
@@ -21,18 +22,25 @@ private:
     /// figures over its head.
     static constexpr Vec2 best{1.6f, 1.6f};
     /// Places around the kill, for a side of the board that has the middle to the right, nearest the best
-    /// first.
-    static const std::vector<Vec2>& Spots() {
-        static const std::vector<Vec2> spots = [] {
-            std::vector<Vec2> all;
-            for (int column = -6; column <= 6; ++column) {
-                for (int row = -6; row <= 8; ++row) all.emplace_back(0.4f * column, 0.4f * row);
-            }
-            std::ranges::stable_sort(all, {}, [](Vec2 spot) { return glm::distance(spot, best); });
-            return all;
-        }();
-        return spots;
-    }
+    /// first: a grid of 13 by 15 places 0.4 apart, reaching 2.4 to either side, 2.4 below and 3.2 above.
+    static constexpr std::array<Vec2, 13 * 15> spots = [] {
+        std::array<Vec2, 13 * 15> all{};
+        std::size_t next = 0;
+        for (int column = -6; column <= 6; ++column) {
+            for (int row = -6; row <= 8; ++row) all[next++] = Vec2(0.4f * column, 0.4f * row);
+        }
+        const auto away = [](Vec2 spot) {
+            const float x = spot.x - best.x;
+            const float y = spot.y - best.y;
+            return x * x + y * y;
+        };
+        // Among places as near, the higher first, then the nearer the middle.
+        std::ranges::sort(all, [&away](Vec2 a, Vec2 b) {
+            if (away(a) != away(b)) return away(a) < away(b);
+            return a.y != b.y ? a.y > b.y : a.x > b.x;
+        });
+        return all;
+    }();
     /// Kept free around the points, so that no figure reads as their neighbour either.
     static constexpr float gap = 0.3f;
     /// Blocks stand in the way whole where there is room, else only their numbers.
@@ -49,7 +57,7 @@ private:
         std::optional<Vec2> next;
         for (const Blocks blocks : {Blocks::Whole, Blocks::Numbers}) {
             if (offset && IsClear(kill + *offset, blocks)) next = offset;
-            for (const Vec2 spot : Spots()) {
+            for (const Vec2 spot : spots) {
                 if (IsClear(kill + spot * Vec2(toMiddle, 1), blocks)) {
                     next = spot * Vec2(toMiddle, 1);
                     break;

@@ -8,6 +8,7 @@
 #include "kits/abtest/ab_test_manager.h"
 #include "playtest/endless_run.h"
 #include "progression/shops/grid_shop.h"
+#include "support/seeds.h"
 
 namespace coilrun {
 namespace {
@@ -17,7 +18,7 @@ using testing::IsSubsetOf;
 void StartInCohort(Player& player, const std::string& cohortName) {
     player.Quit();
     player.Store(std::string(ABTestManager::cohortName_keySave), cohortName);
-    StartEndlessRun(player, 1);
+    StartEndlessRun(player, Seed(1));
 }
 
 std::set<std::string> UnlockedSkins() {

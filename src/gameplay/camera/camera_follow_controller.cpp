@@ -10,13 +10,19 @@
 
 namespace coilrun {
 
+void CameraFollowController::OnAwake() {
+    // Where the camera stands at the first load was set for the screen at wake
+    // (`AdaptOffsetYWithRatioChangeOnAwake`), which a window reshaped before the first frame, behind the
+    // privacy question, no longer has.
+    tallnessAtWake = ScreenTallness(1, 1);
+}
+
 void CameraFollowController::OnLoadGame() {
     if (FirstLevelStart()) {
         initialPosition = Object().Position();
         // The snake may load after the camera; it launches where its object stands.
         const BallSnake* player = BallSnakeManager::Player();
         offset = initialPosition.y - (player ? player->DistanceTraveled() : 0);
-        tallnessAtFirstLoad = ScreenTallness(1, 1);
     }
     Object().SetPosition(initialPosition);
     currentVelocity = 0;
@@ -31,7 +37,8 @@ void CameraFollowController::FixedStep() {
     lastHeadY = head;
     Vec3 position = Object().Position();
     // A lead that changes is eased in with the head's motion.
-    position.y = SmoothDamp(position.y, head + Lead(climb), currentVelocity, smoothTime, Time::Delta());
+    position.y =
+        SmoothDamp(position.y, head + Lead(*player, climb), currentVelocity, smoothTime, Time::Delta());
     Object().SetPosition(position);
 }
 
@@ -41,11 +48,12 @@ float CameraFollowController::Climb(const BallSnake& player, float head) const {
     return std::clamp((head - *lastHeadY) / Time::Delta(), 0.0f, 2 * player.BaseVerticalSpeedWithModifiers());
 }
 
-float CameraFollowController::Lead(float climb) const {
+float CameraFollowController::Lead(const BallSnake& player, float climb) const {
     // The head keeps its place on the screen when the window takes another shape.
-    const float lead = offset * (ScreenTallness(1, 1) / tallnessAtFirstLoad);
+    const float lead = offset * (ScreenTallness(1, 1) / tallnessAtWake);
     const Camera* camera = Object().Get<Camera>();
     const Game* game = Game::Instance();
+    if (camera && game && !game->IsGameStarted()) return LeadOnTheMenu(player, lead);
     if (aheadInPlay <= 0 || !camera || !game || !game->IsPlaying()) return lead;
     // Smoothing trails a climbing head by its speed times the smooth time, which this makes up for; a
     // head that stops for a block is not left to sink down the screen.
@@ -57,6 +65,16 @@ float CameraFollowController::Lead(float climb) const {
         wanted = std::min(wanted, camera->halfHeight - clearAtBottom);
     }
     return climb * smoothTime + wanted;
+}
+
+float CameraFollowController::LeadOnTheMenu(const BallSnake& player, float lead) const {
+    const Camera& camera = *Object().Get<Camera>();
+    const float under = Object().GetScene().Service<ScreenInsets>().underMenuSnake;
+    if (under <= 0 || !player.stretchOnCover) return lead;
+    const float roomy = camera.halfHeight - under / camera.PixelsPerUnit() - player.RoomWantedUnderHead();
+    // No higher than this, so that the count over the head stays under the menu's tabs; the snake closes up
+    // in what room that leaves.
+    return std::max(std::min(lead, roomy), lead - mostLiftOnTheMenu);
 }
 
 }  // namespace coilrun

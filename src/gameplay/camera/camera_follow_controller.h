@@ -20,18 +20,25 @@ public:
     /// In play, while something covers the foot of the screen, how far above it the head keeps, in world
     /// units. It wins over `aheadInPlay`.
     float clearAboveTheFoot = 0;
+    /// On the menu, how much higher than its place the head may stand so that its body hangs clear of the
+    /// hint under it (`ScreenInsets`), in world units.
+    float mostLiftOnTheMenu = 0;
 
 private:
+    void OnAwake() override;
     void OnLoadGame() override;
     void FixedStep() override;
     /// How fast the head climbs, in world units a second.
     float Climb(const BallSnake& player, float head) const;
     /// Camera y minus head y that it makes for.
-    float Lead(float climb) const;
+    float Lead(const BallSnake& player, float climb) const;
+    /// On the menu, the lead that leaves the snake room to hang its body above the hint, when it is less.
+    float LeadOnTheMenu(const BallSnake& player, float lead) const;
 
     float currentVelocity = 0;
     float offset = 0;
-    float tallnessAtFirstLoad = 1;
+    /// The screen's shape when the camera was put where it stands at the first load.
+    float tallnessAtWake = 1;
     Vec3 initialPosition{};
     std::optional<float> lastHeadY;
 };

@@ -14,7 +14,10 @@ void FuryBlock::Kill(BallSnake* ballSnake) {
 }
 
 void InterBlock::Kill(BallSnake* ballSnake) {
-    if (InGameAdsCaller* caller = InGameAdsCaller::Instance()) caller->ShowInterstitial();
+    // A rival's block is no break of the player's.
+    const bool byARival = ballSnake && !ballSnake->player;
+    if (InGameAdsCaller* caller = InGameAdsCaller::Instance(); caller && !byARival)
+        caller->ShowInterstitial();
     Block::Kill(ballSnake);
 }
 

@@ -40,6 +40,10 @@ float Ball::Radius() const {
     return sphereCollider->Radius();
 }
 
+float Ball::DrawnRadius() const {
+    return ballImage->size.x / 2 * ballImage->Object().LocalScale().x;
+}
+
 void Ball::SetUp(Vec2 direction) {
     if (std::exchange(up, direction) != direction)
         ballImage->Object().SetLocalAngle(Angle2DUtility::Angle(up) - 90);

@@ -34,6 +34,8 @@ public:
 
     Vec3 Position() const { return Object().Position(); }
     float Radius() const;
+    /// As its skin draws it, which may be larger or smaller than it touches.
+    float DrawnRadius() const;
     float TopY() const { return Position().y + Radius(); }
     float BottomY() const { return Position().y - Radius(); }
     /// The unit vector along which the image's top points.

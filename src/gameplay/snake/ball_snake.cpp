@@ -171,12 +171,14 @@ int BallSnake::Cut(Ball& ball) {
         }
     }
     const int removed = countBefore - BallCount();
+    // Before a death, which ends the run with the score that the game-over panel shows and the best is
+    // judged by.
+    if (VersusModeManager::ModeEnabled()) AddScore(-removed, true);
     onSnakeLengthChange.Raise();
     if (balls.empty()) {
         deathPosition = headPosition;
         Death();
     }
-    if (VersusModeManager::ModeEnabled()) AddScore(-removed, true);
     return removed;
 }
 

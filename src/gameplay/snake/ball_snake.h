@@ -71,6 +71,8 @@ public:
     /// The head's position; the origin without one.
     Vec2 Position_Visual() const;
     Vec2 Position_Physical() const { return Position_Visual(); }
+    /// On the menu, the room that the body takes under the head's centre when it hangs at its spacing.
+    float RoomWantedUnderHead() const;
 
     // Life
 
@@ -133,6 +135,12 @@ private:
     /// Gives each ball its place in the drawing order and, outside the color mode, its index as value.
     void Renumber();
     void UpdateSnake();
+    /// On the menu: the body hangs under the head.
+    void HangUnderHead();
+    /// How far under the head's centre the balls that hang from it may reach on the menu.
+    float RoomUnderHead() const;
+    /// The largest that a ball hanging under the head is drawn.
+    float HangingRadius() const;
     void LayBody(Vec3 headPosition);
     void OrientHead();
     void StartCooldown(Block& block);

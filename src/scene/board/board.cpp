@@ -93,6 +93,8 @@ Camera& BuildCamera(SceneObject& object) {
     // So that only what the head has passed lies under a panel at the foot: a block beside the head reaches a
     // block's height and the head's radius below it.
     follow.clearAboveTheFoot = board::cell + board::ballRadius;
+    // About two balls of the plain skin: at 3:4 the head and its four then hang clear of the hint.
+    follow.mostLiftOnTheMenu = 1;
     return camera;
 }
 

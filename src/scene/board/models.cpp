@@ -19,6 +19,7 @@
 #include "kits/skin/applicators.h"
 #include "scene/board/geometry.h"
 #include "scene/board/parts.h"
+#include "scene/board/points.h"
 #include "scene/widgets/theme.h"
 
 namespace coilrun {
@@ -228,11 +229,12 @@ BlockFx& BlockBurstModel(SceneObject& pools) {
 PointFx& PointModel(SceneObject& pools) {
     SceneObject& object = NewModel(pools, "Points");
     auto& points = object.Add<PointFx>();
-    // Beside the spot, since the killer's own labels pass right over it.
-    points.valueText = AddFloatingText(object, {1.6f, 1.6f}, 1.04f, theme::gold);
+    points.valueText = AddFloatingText(object, {0, 0}, 1.04f, theme::gold);
     points.valueText->sortingOrder = order::label + 1;
     points.movement = object.Add<PointFx_Movement>();
     object.Add<PointFx_AnimationEvent_AnimationEnd>().pointFx = points;
+    // The killer's own figures pass right over the kill.
+    KeepPointsInTheClear(points);
 
     constexpr float seconds = 0.8f;
     AnimatorGraph graph;

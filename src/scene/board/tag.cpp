@@ -25,8 +25,8 @@ constexpr float nameY = 1.62f;
 constexpr float placeY = 1.2f;
 
 /// Puts the tag where it covers nothing that must be read and no block lies under it: over the head, else
-/// beside it, toward the middle of the board first. It keeps its place while that stays clear, and hides
-/// only while no place is.
+/// beside it, toward the middle of the board first, else as little lower down beside it as clears what is in
+/// the way. It keeps its place while that stays clear, and hides only while no place near the head is.
 class TagInTheClear : public Component {
 public:
     std::array<Ref<WorldText>, 2> lines;
@@ -37,6 +37,8 @@ private:
     /// Beside a block that the head pushes, under it, or higher, beside the count of balls.
     static constexpr std::array<Vec2, 5> spots{Vec2(0), Vec2(1, -1.6f), Vec2(-1, -1.6f), Vec2(1, 0),
                                                Vec2(-1, 0)};
+    /// How far below a place beside the head the tag may go to find room.
+    static constexpr float lowest = 2.4f;
     /// Room kept around the tag when it takes a place, so that what comes nearer is seen before it covers.
     static constexpr float ahead = 0.2f;
     /// How far a tag beside the head stands from its middle, beyond its own half width: clear of the count of
@@ -68,9 +70,11 @@ private:
         // The first place that is clear, unless the one it stands at still is: over the head is always best.
         // Room ahead is wanted, but a place that is clear only now still beats hiding.
         std::optional<Vec2> next;
-        for (const float room : {ahead, 0.0f}) {
-            for (std::size_t spot = 0; spot < spots.size() && !next; ++spot) {
-                if (IsClear(Offset(spot), room)) next = Offset(spot);
+        for (const float depth : {0.0f, lowest}) {
+            for (const float room : {ahead, 0.0f}) {
+                // Below the place over the head lie the head and the body.
+                for (std::size_t spot = depth > 0 ? 1 : 0; spot < spots.size() && !next; ++spot)
+                    next = Clear(Offset(spot), room, depth);
             }
         }
         const Vec2 now = Object().LocalPosition();
@@ -119,16 +123,36 @@ private:
     }
 
     /// With the tag at that offset from the head.
-    bool IsClear(Vec2 offset, float room) const {
+    bool IsClear(Vec2 offset, float room) const { return Drop(offset, room) <= 0; }
+
+    /// The place at that offset when it is clear, else the nearest clear one below it, down to `depth` lower.
+    std::optional<Vec2> Clear(Vec2 offset, float room, float depth) const {
+        const float floor = offset.y - depth;
+        // Each step goes just below all that is in the way, so that a few reach any clear place.
+        for (int step = 0; step < 8 && offset.y >= floor; ++step) {
+            const float drop = Drop(offset, room);
+            if (drop <= 0) return offset;
+            offset.y -= drop;
+        }
+        return std::nullopt;
+    }
+
+    /// How far the tag at that offset must go down to leave all that its lines cover above them; 0 when
+    /// they cover nothing.
+    float Drop(Vec2 offset, float room) const {
+        // So that a line that goes down by the drop no longer touches what it cleared.
+        constexpr float margin = 0.01f;
+        float drop = 0;
+        const auto under = [&drop](const Rect& kept, const Rect& other) {
+            if (kept.Overlaps(other)) drop = std::max(drop, kept.Max().y - other.Min().y + margin);
+        };
         for (std::size_t line = 0; line < lines.size(); ++line) {
             const Rect kept = Kept(line, offset, room);
-            const auto covers = [&kept](const Rect& other) { return kept.Overlaps(other); };
+            for (const Rect& other : nearby) under(kept, other);
             // Its own snake's count moves with it.
-            if (std::ranges::any_of(nearby, covers) ||
-                (ownCount && Kept(line, offset, 0).Overlaps(*ownCount)))
-                return false;
+            if (ownCount) under(Kept(line, offset, 0), *ownCount);
         }
-        return true;
+        return drop;
     }
 
     /// The blocks and other figures that any place the tag might take could touch, so that each place
@@ -140,7 +164,10 @@ private:
         };
         for (std::size_t line = 0; line < lines.size(); ++line) {
             grow(Kept(line, Object().LocalPosition(), 0));
-            for (std::size_t spot = 0; spot < spots.size(); ++spot) grow(Kept(line, Offset(spot), ahead));
+            for (std::size_t spot = 0; spot < spots.size(); ++spot) {
+                grow(Kept(line, Offset(spot), ahead));
+                grow(Kept(line, Offset(spot) - Vec2(0, lowest), ahead));
+            }
         }
         nearby.clear();
         for (const Block* block : BlockManager::Instance()->Blocks()) {

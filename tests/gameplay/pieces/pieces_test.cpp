@@ -1,8 +1,10 @@
+#include "engine/core/time.h"
 #include "gameplay/board_fixture.h"
 #include "gameplay/leveling/leaderboard_events.h"
 #include "gameplay/leveling/level_manager.h"
 #include "gameplay/pieces/block_value_animator.h"
 #include "kits/utilities/leaderboard_access.h"
+#include "support/ads_test.h"
 
 namespace coilrun {
 namespace {
@@ -108,6 +110,19 @@ TEST_F(PiecesTest, OnlyABlockThatASnakeDestroysInALevelEarnsRacePoints) {
     EXPECT_EQ(LeaderboardAccess::PointsToEarn(), 3);
     EXPECT_FALSE(player.InFury());
     EXPECT_TRUE(blocks.Blocks().empty() && items.BallItems().empty() && bars.Bars().empty());
+}
+
+TEST_F(PiecesTest, OnlyThePlayersSnakeBreakingAnAdBlockBringsAnAdBreak) {
+    InitializeSdk();
+    AddAdService();
+    AddAdBreak();
+    BallSnake& rival = AddSnake(Create("Rival"));
+    Play("Versus");
+    for (const auto& [snake, aBreak] : {std::pair{&rival, false}, {&player, true}}) {
+        spawner.SpawnInterBlock(2, 4, 5);
+        BlockAt(2, 4)->Kill(snake);
+        EXPECT_EQ(Time::Scale() == 0, aBreak) << (snake == &player ? "the player's" : "a rival's");
+    }
 }
 
 TEST_F(PiecesTest, BlockColoursRunAlongTheScale) {

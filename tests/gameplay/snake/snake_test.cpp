@@ -172,6 +172,18 @@ TEST_F(SnakeContactTest, ABodyIsBittenOffWhateverItsLength) {
     EXPECT_FALSE(player.InFury());
 }
 
+TEST_F(SnakeContactTest, ARunEndedByABiteEndsWithTheScoreThatTheBiteLeft) {
+    rival.startBallCount = 9;
+    Play("Versus");
+    score.SetScore(14);
+    int atTheEnd = 0;
+    Game::onGameOver.Subscribe(this, [&] { atTheEnd = score.Score(); });
+    Touch(0);
+    ASSERT_TRUE(game.IsGameOver());
+    EXPECT_EQ(atTheEnd, 14 - 5);
+    EXPECT_EQ(score.Score(), 14 - 5);
+}
+
 TEST_F(SnakeContactTest, AHeadDiesOnASnakeInFury) {
     player.startBallCount = 1;
     Play("Versus");

@@ -96,15 +96,7 @@ TEST_F(AdServiceTest, TheLastSelectorThatAppliesWins) {
 
 class AdBreakTest : public AdServiceTest {
 protected:
-    AdBreakTest() {
-        SceneObject& screen = Create();
-        screen.Add<CanvasGroup>();
-        adBreak.screen = screen;
-        adBreak.adIcon = screen.AddChild("Icon");
-        adBreak.timerText = screen.AddChild("Timer").Add<Label>();
-        adBreak.titleText = screen.AddChild("Title").Add<Label>();
-        RunFrames();
-    }
+    AdBreakTest() { RunFrames(); }
 
     /// The texts that the timer shows until time runs again.
     std::vector<std::string> RunCountdown() {
@@ -118,7 +110,7 @@ protected:
         return shown;
     }
 
-    InGameAdsCaller& adBreak = Make<InGameAdsCaller>();
+    InGameAdsCaller& adBreak = AddAdBreak();
 };
 
 TEST_F(AdBreakTest, StopsTheRunForTheAdAndCountsItBackIn) {

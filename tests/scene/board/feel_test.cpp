@@ -19,6 +19,7 @@
 #include "gameplay/snake/ball_snake.h"
 #include "playtest/bot.h"
 #include "playtest/endless_run.h"
+#include "support/seeds.h"
 
 namespace coilrun {
 namespace {
@@ -125,7 +126,7 @@ protected:
         std::vector<float> lengths;
         float longestStall = 0;
         int framesOnBadges = 0;
-        for (int seed = 1; seed <= seeds; ++seed) {
+        for (const std::uint64_t seed : SeedsFrom(1, seeds)) {
             Player player;
             StartEndlessRun(player, seed);
             auto& referee = Scene::Main().Create("Referee").Add<Referee>();

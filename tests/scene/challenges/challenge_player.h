@@ -5,13 +5,14 @@
 #include "engine/storage/preferences.h"
 #include "playtest/player.h"
 #include "sdk/consent.h"
+#include "support/seeds.h"
 
 namespace coilrun {
 
 /// A returning player, without ads, at the menu of a game that has just been launched.
 class ChallengePlayer : public Player {
 public:
-    explicit ChallengePlayer(std::uint64_t seed = 1, std::string remoteRecords = "{}",
+    explicit ChallengePlayer(std::uint64_t seed = Seed(1), std::string remoteRecords = "{}",
                              const PreferenceMap& saved = {}) {
         host.seed = seed;
         records = std::move(remoteRecords);

@@ -11,9 +11,9 @@
 namespace coilrun {
 namespace {
 
-/// The first seed that these tests play. The list is tuned on the seeds below it, with
-/// `tools/playtest/challenge_odds`; a rule that held only on those would be luck.
-constexpr int firstUnseenSeed = 401;
+/// The first seed that these tests play, unless COILRUN_SEED_BASE names another. The list is tuned on the
+/// seeds below it, with `tools/playtest/challenge_odds`; a rule that held only on those would be luck.
+const int firstUnseenSeed = static_cast<int>(Seed(401));
 
 /// As shipped, in the order of the list.
 std::vector<std::string> ChallengeNames() {

@@ -21,6 +21,7 @@
 #include "scene/skins/skin_library.h"
 #include "scene/widgets/theme.h"
 #include "sdk/consent.h"
+#include "support/seeds.h"
 
 namespace coilrun {
 namespace {
@@ -166,7 +167,7 @@ TEST_F(ModesTest, PlayingWinsEachRouletteReward) {
 TEST_F(ModesTest, PickingBlocksByColorMakesATypicalRunLastHalfAMinute) {
     constexpr int runs = 11;
     int survived = 0;
-    for (int seed = 1; seed <= runs; ++seed) {
+    for (const std::uint64_t seed : SeedsFrom(1, runs)) {
         player.host.seed = seed;
         Launch("{}");
         player.Tap("Mode.Color");

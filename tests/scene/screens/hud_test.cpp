@@ -14,6 +14,7 @@
 #include "playtest/bot.h"
 #include "playtest/endless_run.h"
 #include "sdk/consent.h"
+#include "support/seeds.h"
 
 namespace coilrun {
 namespace {
@@ -88,7 +89,7 @@ void ExpectNoSliverAtTheEdge(float floorOfTheStrip) {
 
 void StartChallenge(Player& player) {
     player.Quit();
-    player.host.seed = 3;
+    player.host.seed = Seed(3);
     player.Store(std::string(Consent::key), 1);
     player.SetAdsEnabled(false);
     player.Launch();

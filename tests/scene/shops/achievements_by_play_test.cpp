@@ -13,7 +13,10 @@ namespace {
 /// Plays the shipped game by finger: one run a day, with its continue.
 class AchievementsByPlay : public testing::Test, public ChallengePlayer {
 protected:
-    AchievementsByPlay() { records.reset(); }
+    AchievementsByPlay() {
+        records.reset();
+        host.seed = Seed(host.seed);
+    }
 
     /// Plays from the menu that `choose` leads to until these skins are earned.
     template <class Choose>

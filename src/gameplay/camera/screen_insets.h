@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/camera.h"
+
 namespace coilrun {
 
 /// How much of the screen the scene's screens cover over the board, in pixels: the strip of figures at the
@@ -10,6 +12,13 @@ struct ScreenInsets {
     float top = 0;
     /// Up from the bottom of the screen; 0 while nothing covers the foot.
     float bottom = 0;
+
+    /// The same, in world units as that camera shows them.
+    float TopInWorld(const Camera& camera) const { return InWorld(top, camera); }
+    float BottomInWorld(const Camera& camera) const { return InWorld(bottom, camera); }
+
+private:
+    static float InWorld(float pixels, const Camera& camera) { return pixels / camera.PixelsPerUnit(); }
 };
 
 }  // namespace coilrun

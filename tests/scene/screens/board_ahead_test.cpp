@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_rect.h"
+#include "gameplay/board/geometry.h"
 #include "gameplay/bonus/bonus_block_manager.h"
 #include "gameplay/snake/ball.h"
 #include "gameplay/snake/ball_movement_manager.h"
@@ -10,8 +11,6 @@
 #include "playtest/bot.h"
 #include "playtest/endless_run.h"
 #include "playtest/state.h"
-#include "scene/board/geometry.h"
-#include "sdk/consent.h"
 
 namespace coilrun {
 namespace {
@@ -21,11 +20,7 @@ namespace {
 constexpr float leastAhead = board::aheadInPlay - 0.5f;
 
 void Launch(Player& player, bool ads) {
-    player.Quit();
-    player.host.seed = 2;
-    player.Store(std::string(Consent::key), 1);
-    player.SetAdsEnabled(ads);
-    player.Launch();
+    player.Relaunch(2, ads);
     // Until the remote records have brought the race.
     player.Wait(3.2);
 }

@@ -7,13 +7,13 @@
 #include "engine/ui/ui_rect.h"
 #include "gameplay/ai/ai.h"
 #include "gameplay/ai/ai_manager.h"
+#include "gameplay/board/geometry.h"
 #include "gameplay/bonus/bonus_block_manager.h"
 #include "gameplay/pieces/block.h"
 #include "gameplay/snake/ball.h"
 #include "gameplay/snake/ball_snake.h"
 #include "playtest/bot.h"
 #include "playtest/endless_run.h"
-#include "sdk/consent.h"
 
 namespace coilrun {
 namespace {
@@ -34,7 +34,8 @@ std::vector<Rect> Pieces(float fromY) {
     }
     for (const AI* ai : AIManager::Instance()->AIs()) {
         const Ball* head = ai->snake->MainBall();
-        if (head && head->Position().y > fromY) pieces.push_back(OnScreen(head->Position(), Vec2(0.5f)));
+        if (head && head->Position().y > fromY)
+            pieces.push_back(OnScreen(head->Position(), Vec2(2 * board::ballRadius)));
     }
     return pieces;
 }
@@ -87,11 +88,7 @@ void ExpectNoSliverAtTheEdge(float floorOfTheStrip) {
 }
 
 void StartChallenge(Player& player) {
-    player.Quit();
-    player.host.seed = 3;
-    player.Store(std::string(Consent::key), 1);
-    player.SetAdsEnabled(false);
-    player.Launch();
+    player.Relaunch(3);
     player.Wait(1);
     player.Tap("Menu.Challenges");
     player.Wait(0.5);
@@ -123,7 +120,7 @@ TEST(HudTest, NoBlockOrRivalShowsUnderAFigureNorAnyAheadUnderTheRouletteAtAnySha
                         << figure << ", frame " << frame;
                 ASSERT_NO_FATAL_FAILURE(ExpectNoSliverAtTheEdge(floor)) << "frame " << frame;
                 // What the head has passed may go under it.
-                const float head = BallSnakeManager::Player()->Position_Visual().y - 0.25f;
+                const float head = BallSnakeManager::Player()->Position_Visual().y - board::ballRadius;
                 ASSERT_NO_FATAL_FAILURE(ExpectClear(Figure("Roulette"), Pieces(head), floor))
                     << "frame " << frame;
             }

@@ -127,7 +127,11 @@ TEST(BoardAheadTest, AtTheTopSpeedTooTheHeadHasTheBoardAheadInView) {
         }
         EXPECT_GE(least, leastAhead);
         // Blocks hold it back now and then, but it climbs faster than it ever could at the start speed.
-        EXPECT_GT((head - start) / (frame * Player::frameSeconds), 1.2f * startSpeed);
+        EXPECT_GT((head - start) / (frame * Player::frameSeconds), 1.2f * startSpeed)
+            << "the climb at the top speed, " << movement.verticalSpeedMax
+            << ", against 1.2 times the start speed, " << startSpeed
+            << ": the normal rules' MaxSpeed and InitialSpeed in assets/skins/rules.json must stand "
+            << "far enough apart to tell";
     }
 }
 

@@ -120,9 +120,13 @@ TEST(HudTest, NoBlockOrRivalShowsUnderAFigureNorAnyAheadUnderTheRouletteAtAnySha
                         << figure << ", frame " << frame;
                 ASSERT_NO_FATAL_FAILURE(ExpectNoSliverAtTheEdge(floor)) << "frame " << frame;
                 // What the head has passed may go under it.
-                const float head = BallSnakeManager::Player()->Position_Visual().y - board::ballRadius;
+                const BallSnake& snake = *BallSnakeManager::Player();
+                const float head = snake.Position_Visual().y - board::ballRadius;
+                // The camera eases the head up above the panel as it opens, which a faster climb outruns.
                 ASSERT_NO_FATAL_FAILURE(ExpectClear(Figure("Roulette"), Pieces(head), floor))
-                    << "frame " << frame;
+                    << "frame " << frame << ", climbing at " << snake.BaseVerticalSpeedWithModifiers()
+                    << ": the rules' speeds (assets/skins/rules.json) and the camera's easing "
+                       "(src/scene/board/board.cpp) must leave the head time to clear it";
             }
             EXPECT_GT(framesWithRoulette, 2 * 60);
             ASSERT_EQ(player.host.errors, std::vector<std::string>());

@@ -92,7 +92,7 @@ void BuildGameScene(Scene& scene) {
     // Last of all, so that everything has started before the first load.
     stage.System("First load").Add<CallFirstLoadGame_OnStart>();
     // Once every part that reads the rules is in the scene.
-    ReportUnreadRules(scene, skins.library.Get("NormalRules"));
+    ReportUnreadRules(scene, skins.library, skins.library.Get("NormalRules"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "scene/skins/unread_items.h"
 
-#include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "kits/skin/skin_item_applicator.h"
@@ -23,19 +23,43 @@ bool ReadElsewhere(const SkinItemBase& item) {
            dynamic_cast<const SkinItem_StringBase*>(&item);
 }
 
+/// The scene's applicators by the name that each reads.
+class Readers {
+public:
+    explicit Readers(const Scene& scene) {
+        for (const SkinItemApplicatorBase* reader : scene.FindAll<SkinItemApplicatorBase>(true))
+            byName[reader->skinItemName].push_back(reader);
+    }
+
+    bool Read(const SkinItemBase& item) const {
+        if (ReadElsewhere(item) || ReadAs(item.skinItemName, item)) return true;
+        for (const Symbol alias : item.skinItemAliases) {
+            if (ReadAs(alias, item)) return true;
+        }
+        return false;
+    }
+
+private:
+    bool ReadAs(Symbol name, const SkinItemBase& item) const {
+        const auto named = byName.find(name);
+        if (named == byName.end()) return false;
+        for (const SkinItemApplicatorBase* reader : named->second) {
+            if (reader->Reads(item)) return true;
+        }
+        return false;
+    }
+
+    std::unordered_map<Symbol, std::vector<const SkinItemApplicatorBase*>> byName;
+};
+
 }  // namespace
 
-void ReportUnreadRules(const Scene& scene, const Skin& rules) {
-    const std::vector<SkinItemApplicatorBase*> applicators = scene.FindAll<SkinItemApplicatorBase>(true);
-    const auto read = [&](const SkinItemBase& item) {
-        return ReadElsewhere(item) ||
-               std::ranges::any_of(applicators,
-                                   [&](const SkinItemApplicatorBase* reader) { return reader->Reads(item); });
-    };
-    for (const Skin* skin : scene.FindAll<Skin>(true)) {
+void ReportUnreadRules(const Scene& scene, const SkinLibrary& library, const Skin& rules) {
+    const Readers readers(scene);
+    for (const Skin* skin : library.Object().GetAllInChildren<Skin>(true)) {
         if (!InheritsFrom(*skin, rules)) continue;
         for (const SkinItemBase* item : skin->Object().GetAll<SkinItemBase>()) {
-            if (!read(*item))
+            if (!readers.Read(*item))
                 Log::Error(
                     "{} : \"{}\" : no part of the game reads an item of that name and kind, so it "
                     "changes nothing; \"A rule of play\" in ARCHITECTURE.md says where each number lives",

@@ -18,16 +18,18 @@ using UnreadRulesTest = EngineTest;
 TEST_F(UnreadRulesTest, NamesEachItemOfTheRulesThatNoReaderTakesByNameAndKind) {
     WriteAsset("skins/rules.json", R"([
         {"name": "NormalRules", "float InitialSpeed": 6, "float FuryDuration": 12, "int MaxSpeed": 12,
-         "string ChallengeName": "Rules"},
+         "string ChallengeName": "Rules", "int Balls StartBallCount": 5},
         {"name": "Hard", "parent": "NormalRules", "bool Invincible": true, "float InitialSpeed": 9},
         {"name": "Look", "float Unread": 1}])");
     auto& library = Make<SkinLibrary>();
     LoadSkins(library, BasicSkinItemKinds());
     Make<SkinItemApplicator_InitialSpeed>().skinItemName = "InitialSpeed";
     Make<SkinItemApplicator_MaxSpeed>().skinItemName = "MaxSpeed";
+    Make<SkinItemApplicator_SnakeStartBallCount>().skinItemName = "StartBallCount";
 
-    ReportUnreadRules(Scene::Main(), library.Get("NormalRules"));
-    // A float reader leaves an int of its name unread; a skin outside the rules is not theirs to judge.
+    ReportUnreadRules(Scene::Main(), library, library.Get("NormalRules"));
+    // An item is read under any of its names. A float reader leaves an int of its name unread; a skin outside
+    // the rules is not theirs to judge.
     EXPECT_THAT(TakeErrors(), UnorderedElementsAre(HasSubstr("NormalRules : \"FuryDuration\" : no part"),
                                                    HasSubstr("NormalRules : \"MaxSpeed\""),
                                                    HasSubstr("Hard : \"Invincible\"")));

@@ -3,7 +3,6 @@
 #include "features/races/older/leaderboard_logic_manager.h"
 #include "playtest/player.h"
 #include "promises.h"
-#include "sdk/consent.h"
 
 namespace coilrun {
 namespace {
@@ -12,8 +11,7 @@ namespace {
 void JoinTheRace(Player& player) {
     player.host.wantsPicture = true;
     player.records = R"({"TKRC_DailyRaceV2": {"enabled": true}, "QXWeeklyRaceCohort": {"IsActive": true}})";
-    player.Store(std::string(Consent::key), 1);
-    player.Launch();
+    player.Relaunch(1, true);
     player.Wait(3.2);
     for (const char* control : {"Menu.Race", "Race.Join"}) {
         player.Tap(control);

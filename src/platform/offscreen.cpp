@@ -30,10 +30,8 @@ Bitmap Offscreen::Draw(const Picture& picture) {
     device->renderer.Draw(picture, area);
 
     Bitmap bitmap{picture.size, std::vector<Pixel>(static_cast<std::size_t>(area.w) * area.h)};
-    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), area.w * 4) !=
-        0) {
-        ThrowSdlError("The picture could not be read");
-    }
+    Check(SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), area.w * 4),
+          "The picture could not be read");
     return bitmap;
 }
 

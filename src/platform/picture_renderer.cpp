@@ -97,7 +97,8 @@ void PictureRenderer::UpdateAtlas(const Picture& picture) {
                                        atlasSize.y),
                      "The atlas could not be made");
         ChooseBlend();
-        Check(SDL_SetTextureScaleMode(atlas.get(), SDL_ScaleModeLinear), "The atlas could not be made");
+        Check(SDL_SetTextureScaleMode(atlas.get(), SDL_ScaleModeLinear),
+              "The atlas's smooth scaling was refused");
         textureMade = true;
     }
     for (const Picture::AtlasPatch& patch : picture.patches) {

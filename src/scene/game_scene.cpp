@@ -34,6 +34,7 @@
 #include "scene/shops/skin_offer.h"
 #include "scene/shops/skin_shops.h"
 #include "scene/skins/skins.h"
+#include "scene/skins/unread_items.h"
 #include "scene/sounds.h"
 #include "scene/stage.h"
 #include "scene/test_variants.h"
@@ -90,6 +91,8 @@ void BuildGameScene(Scene& scene) {
     BuildBackToMenu(stage);
     // Last of all, so that everything has started before the first load.
     stage.System("First load").Add<CallFirstLoadGame_OnStart>();
+    // Once every part that reads the rules is in the scene.
+    ReportUnreadRules(scene, skins.library, skins.library.Get("NormalRules"));
 }
 
 }  // namespace

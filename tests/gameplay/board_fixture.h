@@ -53,9 +53,12 @@ public:
 };
 
 /// A sleeping run with plain models and an empty board: the player's five balls start at the origin, and cell
-/// (x, y) is centred on 2.1 × (x - 2, y). The view stays where it is.
+/// (x, y) is centred on 2.1 × (x - 2, y). The view stays where it is. Its sizes are its own, not the shipped
+/// board's, so that the figures of these tests hold whatever `board::cell` is.
 class BoardTest : public SdkTest {
 protected:
+    static constexpr float cellSide = 2.1f;
+
     BoardTest() {
         game.restartMode = EGameRestartMode::ManagedRestart;
         Make<ContinueManager>();
@@ -68,6 +71,8 @@ protected:
         movement.horizontalSmoothTime = 0.05f;
         movement.horizontalSpeedMax = 100;
         movement.delayBetweenHitByHitCountCurve = KeyCurve::Straight({{1, 0.2f}, {3, 0.1f}});
+        spawner.cellSize = Vec2(cellSide);
+        spawner.startOffset = -cellSide / 2;
         spawner.grid = grid;
         grid.spawner = spawner;
         spawner.logic = Make<EmptyLineLogic>();
@@ -137,7 +142,7 @@ private:
         object.SetLayer(layers::block);
         block.valueTextComponent = AddBelow<WorldText>(block);
         block.colorImage = AddBelow<SpriteRenderer>(block);
-        block.boxCollider = object.Add<BoxCollider>(Vec2(2.1f));
+        block.boxCollider = object.Add<BoxCollider>(Vec2(cellSide));
         AnimatorGraph graph;
         graph.Add("Idle");
         graph.Add("Hit");
@@ -176,6 +181,7 @@ private:
         Bar& bar = AddPool<BarFactory, Bar>();
         bar.image = AddBelow<SpriteRenderer>(bar);
         bar.boxCollider = bar.Object().Add<BoxCollider>();
+        bar.SetHeight(cellSide);
     }
 
     static void AddPools() {

@@ -4,7 +4,6 @@
 #include "gameplay/leveling/level_manager.h"
 #include "playtest/player.h"
 #include "playtest/sight.h"
-#include "sdk/consent.h"
 
 namespace coilrun {
 namespace {
@@ -13,10 +12,8 @@ namespace {
 class ConnectionLostTest : public testing::Test {
 protected:
     ConnectionLostTest() {
-        player.Store(std::string(Consent::key), 1);
-        player.Store("LevelingSavedBallCount", 900);
         player.records = R"({"QXNoConnectionUICohort": {"TestActive": true, "UsedDefault": true}})";
-        player.Launch();
+        player.Relaunch(1, true, {{"LevelingSavedBallCount", 900}});
         player.Wait(1);
         player.Tap("Screen");
     }

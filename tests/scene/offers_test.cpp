@@ -16,7 +16,6 @@
 #include "playtest/player.h"
 #include "playtest/sight.h"
 #include "progression/shops/grid_shop.h"
-#include "sdk/consent.h"
 
 namespace coilrun {
 namespace {
@@ -33,11 +32,9 @@ constexpr const char* bothOffersAlwaysDue = R"({
 
 class OffersTest : public testing::Test {
 protected:
-    void Launch(std::string records) {
-        if (player.IsRunning()) player.Quit();
-        player.Store(std::string(Consent::key), 1);
+    void Launch(std::string records, bool ads = true) {
         player.records = std::move(records);
-        player.Launch();
+        player.Relaunch(1, ads);
         player.Wait(1);
     }
 
@@ -90,8 +87,7 @@ TEST_F(OffersTest, EachReturnToTheMenuMakesTheFirstOfferThatIsDue) {
 }
 
 TEST_F(OffersTest, AnOfferWaitsForTheRatingBoxAndWithoutAdsLeadsBackToTheMenu) {
-    player.SetAdsEnabled(false);
-    Launch(bothOffersAlwaysDue);
+    Launch(bothOffersAlwaysDue, false);
     RateManager::Instance()->debug_forceCanRate = true;
     LoseARun();
     player.Wait(3);

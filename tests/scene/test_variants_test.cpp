@@ -8,6 +8,7 @@
 #include "kits/abtest/ab_test_manager.h"
 #include "playtest/endless_run.h"
 #include "progression/shops/grid_shop.h"
+#include "scene/worn_rules.h"
 #include "support/seeds.h"
 
 namespace coilrun {
@@ -46,7 +47,7 @@ TEST(TestVariantsTest, AStoredCohortNameStartsItsVariantAndNoOther) {
     EXPECT_EQ(BallMovementManager::Instance()->verticalSpeed, 6.5f);
     EXPECT_EQ(BallMovementManager::Instance()->verticalSpeedAccelerationStepValue, 50);
     StartInCohort(player, "AccelerationUp");
-    EXPECT_EQ(BallMovementManager::Instance()->verticalSpeed, 6);
+    EXPECT_EQ(BallMovementManager::Instance()->verticalSpeed, WornRule("InitialSpeed"));
     EXPECT_EQ(BallMovementManager::Instance()->verticalSpeedAccelerationStepValue, 25);
     EXPECT_THAT(UnlockedSkins(),
                 IsSubsetOf(Skins([](ESkinLockType type) { return type == ESkinLockType::Free; })));

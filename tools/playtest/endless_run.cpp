@@ -1,16 +1,11 @@
 #include "playtest/endless_run.h"
 
 #include "playtest/sight.h"
-#include "sdk/consent.h"
 
 namespace coilrun {
 
 void StartRun(Player& player, std::uint64_t seed, std::string_view modeTab) {
-    player.Quit();
-    player.host.seed = seed;
-    player.Store(std::string(Consent::key), 1);
-    player.SetAdsEnabled(false);
-    player.Launch();
+    player.Relaunch(seed);
     player.Wait(1);
     // The remote records can take the modes' tabs away.
     if (FindControl(modeTab)) player.Tap(modeTab);

@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "playtest/sight.h"
 #include "scene/game_scene.h"
+#include "sdk/consent.h"
 
 namespace coilrun {
 
@@ -29,6 +30,15 @@ void Player::Launch() {
 void Player::Quit() {
     runtime.reset();
     finger.reset();
+}
+
+void Player::Relaunch(std::uint64_t seed, bool ads, const PreferenceMap& saved) {
+    Quit();
+    host.seed = seed;
+    Store(std::string(Consent::key), 1);
+    for (const auto& [key, value] : saved) Store(key, value);
+    SetAdsEnabled(ads);
+    Launch();
 }
 
 void Player::Store(const std::string& key, const PreferenceValue& value) {

@@ -23,6 +23,9 @@ public:
     /// Starts the game and runs its first frame.
     void Launch();
     void Quit();
+    /// Quits when the game runs, and launches it again as a player who has said yes to the privacy question,
+    /// on that seed and with ads or without, finding `saved` stored.
+    void Relaunch(std::uint64_t seed, bool ads = false, const PreferenceMap& saved = {});
     bool IsRunning() const { return runtime.has_value(); }
     /// Writes a saved value while the game is not running.
     void Store(const std::string& key, const PreferenceValue& value);

@@ -171,11 +171,15 @@ Json Run(Player& player, const std::string& line) {
     return answer;
 }
 
+constexpr std::string_view noteCommand = "note ";
+
 }  // namespace
 
 bool RunScript(std::istream& commands, std::ostream& answers, OnFailure onFailure) {
     Player player;
     bool passed = true;
+    // What the script relies on, for the report of a failure after it.
+    std::string note;
     std::string line;
     for (int number = 1; (passed || onFailure == OnFailure::CarryOn) && std::getline(commands, line);
          ++number) {
@@ -183,9 +187,16 @@ bool RunScript(std::istream& commands, std::ostream& answers, OnFailure onFailur
         if (first == std::string::npos || line[first] == '#') continue;
         Json answer;
         try {
-            answer = Run(player, line);
+            if (line.compare(first, noteCommand.size(), noteCommand) == 0) {
+                note = line.substr(first + noteCommand.size());
+                answer = {{"ok", true}};
+            } else {
+                answer = Run(player, line);
+            }
         } catch (const std::exception& error) {
-            answer = {{"ok", false}, {"error", fmt::format("line {}: {}: {}", number, line, error.what())}};
+            answer = {{"ok", false},
+                      {"error", fmt::format("line {}: {}: {}{}", number, line, error.what(),
+                                            note.empty() ? "" : fmt::format(" ({})", note))}};
             passed = false;
         }
         answers << ToText(answer) << std::endl;

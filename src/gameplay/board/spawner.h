@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "framework/game/game_behaviour.h"
+#include "gameplay/board/geometry.h"
 
 namespace coilrun {
 
@@ -35,9 +36,9 @@ public:
     float referenceRatioHeight = 16;
     float referenceRatioWidth = 9;
     int column = 5;
-    Vec2 cellSize{2.1f};
+    Vec2 cellSize{board::cell};
     /// The world y of the bottom edge of line 0. Minus half a cell keeps the grid's line numbers the same.
-    float startOffset = -1.05f;
+    float startOffset = -board::cell / 2;
 
     /// The next line to create.
     int CurrentLineIndex() const { return currentLineIndex; }

@@ -58,10 +58,10 @@ float CameraFollowController::Lead(const BallSnake& player, float climb) const {
     // Smoothing trails a climbing head by its speed times the smooth time, which this makes up for; a
     // head that stops for a block is not left to sink down the screen.
     const ScreenInsets& insets = Object().GetScene().Service<ScreenInsets>();
-    const float coveredAtTop = insets.top / camera->PixelsPerUnit();
+    const float coveredAtTop = insets.TopInWorld(*camera);
     float wanted = std::max(lead, aheadInPlay + coveredAtTop - camera->halfHeight);
     if (insets.bottom > 0) {
-        const float clearAtBottom = insets.bottom / camera->PixelsPerUnit() + clearAboveTheFoot;
+        const float clearAtBottom = insets.BottomInWorld(*camera) + clearAboveTheFoot;
         wanted = std::min(wanted, camera->halfHeight - clearAtBottom);
     }
     return climb * smoothTime + wanted;

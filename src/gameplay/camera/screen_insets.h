@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/camera.h"
+
 namespace coilrun {
 
 /// How much of the screen the scene's screens cover over the board, in pixels: the strip of figures at the
@@ -12,6 +14,13 @@ struct ScreenInsets {
     float bottom = 0;
     /// Up from the bottom of the screen, the top of what lies under the snake on the menu; 0 off the menu.
     float underMenuSnake = 0;
+
+    /// The top and bottom insets, in world units as that camera shows them.
+    float TopInWorld(const Camera& camera) const { return InWorld(top, camera); }
+    float BottomInWorld(const Camera& camera) const { return InWorld(bottom, camera); }
+
+private:
+    static float InWorld(float pixels, const Camera& camera) { return pixels / camera.PixelsPerUnit(); }
 };
 
 }  // namespace coilrun

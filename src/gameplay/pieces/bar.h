@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/board/geometry.h"
 #include "gameplay/pieces/registry.h"
 #include "gameplay/pieces/spawn_item.h"
 #include "kits/pool/factory.h"
@@ -26,7 +27,7 @@ private:
     void OnDisable() override;
     void OnSizeChange();
 
-    float height = 2.1f;
+    float height = board::cell;
     float width = 0.16f;
 };
 

@@ -23,6 +23,10 @@ public:
         return SkinUser() ? SkinUser()->GetSkinItem<T>(name) : nullptr;
     }
 
+    /// Whether it reads that item when a skin that has it is worn: any item of its name, unless it says which
+    /// kind. An item that nothing reads changes nothing.
+    virtual bool Reads(const SkinItemBase& item) const;
+
     void NotifySkinChange() { OnSkinChange(); }
     /// Joins the end of the skin user's rounds, as it does by itself at start.
     void Register();
@@ -37,6 +41,12 @@ protected:
     /// The partners of `OnAwake` and `OnStart`, run when the applicator is destroyed.
     virtual void OnAwakeEnd() {}
     virtual void OnStartEnd() {}
+
+    /// For an applicator that reads only items of the kind `T`.
+    template <SkinItemKind T>
+    bool ReadsAs(const SkinItemBase& item) const {
+        return SkinItemApplicatorBase::Reads(item) && dynamic_cast<const T*>(&item);
+    }
 
     /// Fills an empty target with the matching component of this object; null when there is none.
     template <class T>
@@ -61,6 +71,8 @@ class TypedSkinItemApplicator : public SkinItemApplicatorBase {
 public:
     int index = 0;
     int count = 1;
+
+    bool Reads(const SkinItemBase& item) const override { return ReadsAs<Item>(item); }
 
 protected:
     void OnSkinChange() override {

@@ -9,7 +9,7 @@
 namespace coilrun {
 
 std::string_view ChallengeCompletionSave::ChallengeName(const SkinUserBase& user) {
-    const auto* name = user.GetSkinItem<SkinItem_StringBase>("ChallengeName");
+    const auto* name = user.GetSkinItem<SkinItem_StringBase>(challengeNameItem);
     if (!name) return {};
     return name->GetString(0, 1);
 }

@@ -11,6 +11,8 @@ class SkinUserBase;
 class ChallengeCompletionSave {
 public:
     static constexpr std::string_view challengeCompleted_keySave = "ChallengeCompleted";
+    /// The string item of a challenge's skin that names it.
+    static constexpr const char* challengeNameItem = "ChallengeName";
 
     /// The name of the challenge that a skin user wears; empty when it wears none.
     static std::string_view ChallengeName(const SkinUserBase& user);

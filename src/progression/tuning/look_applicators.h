@@ -54,6 +54,10 @@ class SkinItemApplicator_SnakeOrientationMode : public SkinItemApplicatorBase {
 public:
     Ref<BallSnake> ballSnake;
 
+    bool Reads(const SkinItemBase& item) const override {
+        return ReadsAs<SkinItem_ESnakeOrientationMode>(item);
+    }
+
 private:
     void OnSkinChange() override {
         const auto* item = GetSkinItem<SkinItem_ESnakeOrientationMode>(skinItemName);

@@ -96,6 +96,8 @@ class SkinItemApplicator_EBallSpeedMode : public SkinItemApplicatorBase {
 public:
     Ref<BallMovementManager> ballMovementManager;
 
+    bool Reads(const SkinItemBase& item) const override { return ReadsAs<SkinItem_EBallSpeedMode>(item); }
+
 private:
     void OnSkinChange() override {
         const auto* item = GetSkinItem<SkinItem_EBallSpeedMode>(skinItemName);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/color.h"
+#include "gameplay/board/geometry.h"
 
 namespace coilrun {
 
@@ -10,9 +11,10 @@ class Camera;
 
 /// The width of the world that the camera shows on every screen.
 inline constexpr float viewWidth = 10.8f;
-/// The lines between the board's columns: where they stand, in world units from the middle, and how they
+/// The lines between the board's five columns: where they stand, in world units from the middle, and how they
 /// look. The strip at the top of the screen draws them on, so that the board seems to run under it.
-inline constexpr std::array laneXs{-3.15f, -1.05f, 1.05f, 3.15f};
+inline constexpr std::array laneXs{-1.5f * board::cell, -board::cell / 2, board::cell / 2,
+                                   1.5f * board::cell};
 inline constexpr float laneWidth = 0.03f;
 Color LaneColor();
 

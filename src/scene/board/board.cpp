@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "gameplay/board/geometry.h"
 #include "gameplay/board/grid.h"
 #include "gameplay/board/legacy_spawner_logic.h"
 #include "gameplay/board/spawner.h"
@@ -21,7 +22,6 @@
 #include "kits/button/touch_button_controller.h"
 #include "scene/board/backdrop.h"
 #include "scene/board/board_sounds.h"
-#include "scene/board/geometry.h"
 #include "scene/board/models.h"
 #include "scene/board/tuning.h"
 #include "scene/stage.h"

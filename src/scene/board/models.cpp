@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "framework/modes/mode_components.h"
+#include "gameplay/board/geometry.h"
 #include "gameplay/camera/screen_insets.h"
 #include "gameplay/modes/color_mode_manager.h"
 #include "gameplay/pieces/ball_item.h"
@@ -17,7 +18,6 @@
 #include "gameplay/snake/ball_collider.h"
 #include "gameplay/snake/ball_movement_controller.h"
 #include "kits/skin/applicators.h"
-#include "scene/board/geometry.h"
 #include "scene/board/parts.h"
 #include "scene/board/points.h"
 #include "scene/widgets/theme.h"
@@ -41,7 +41,7 @@ class SinkUnderTheStrip : public Component {
     void LateUpdate() override {
         const Camera* camera = Camera::Main();
         if (!camera) return;
-        const float coveredAtTop = Object().GetScene().Service<ScreenInsets>().top / camera->PixelsPerUnit();
+        const float coveredAtTop = Object().GetScene().Service<ScreenInsets>().TopInWorld(*camera);
         const float floor = camera->Object().Position().y + camera->halfHeight - coveredAtTop;
         const float height = 2 * Object().Require<Block>().Extent();
         const float below = (floor - Object().Position().y) / height + 0.5f;

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/active_list.h"
-#include "scene/board/geometry.h"
+#include "gameplay/board/geometry.h"
 #include "scene/widgets/theme.h"
 
 namespace coilrun {

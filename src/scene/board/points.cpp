@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "engine/render/camera.h"
+#include "gameplay/board/geometry.h"
 #include "gameplay/pieces/block.h"
 #include "gameplay/pieces/point_fx.h"
-#include "scene/board/geometry.h"
 #include "scene/board/parts.h"
 
 namespace coilrun {

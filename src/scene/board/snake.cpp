@@ -1,5 +1,6 @@
 #include "scene/board/snake.h"
 
+#include "gameplay/board/geometry.h"
 #include "gameplay/fury/boost_controller.h"
 #include "gameplay/fury/fury_controller.h"
 #include "gameplay/snake/ball_counter.h"
@@ -11,7 +12,7 @@ namespace coilrun {
 
 SnakeParts BuildSnake(SceneObject& object) {
     auto& snake = object.Add<BallSnake>();
-    snake.spacing = 0.5f;
+    snake.spacing = 2 * board::ballRadius;
     snake.snakeOrientationMode = ESnakeOrientationMode::FollowTangent;
     snake.useSmoothForHeadDirection = true;
     snake.furyController = object.Add<FuryController>();

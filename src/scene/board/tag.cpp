@@ -8,12 +8,12 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/active_list.h"
+#include "gameplay/board/geometry.h"
 #include "gameplay/names/username.h"
 #include "gameplay/pieces/block.h"
 #include "gameplay/snake/ball_counter.h"
 #include "gameplay/snake/ball_snake.h"
 #include "gameplay/versus/placement_manager.h"
-#include "scene/board/geometry.h"
 #include "scene/board/parts.h"
 #include "scene/widgets/theme.h"
 

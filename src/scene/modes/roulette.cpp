@@ -27,9 +27,8 @@ Widget Caption(Widget panel, std::string_view text, Color color) {
 
 constexpr Vec2 panelSize{440, 104};
 
-/// Tells the camera how far the panel covers the foot of the screen while it shows, so that it keeps the
-/// head above it.
-class ClearFoot : public Component {
+/// Reports how far the panel covers the foot of the screen while it shows, as the screen's bottom inset.
+class ReportFootInset : public Component {
 public:
     Ref<UIRect> panel;
 
@@ -56,7 +55,7 @@ void BuildRoulette(const Stage& stage) {
     roulette.rewards = {{BonusBlockRewardType::GAIN_BALLS, Sprite("icons/balls"), "+10 balls"},
                         {BonusBlockRewardType::START_FURY, Sprite("icons/star"), "Fury!"},
                         {BonusBlockRewardType::KILL_ALL_BLOCKS, Sprite("icons/blast"), "Blast!"}};
-    roulette.Object().Add<ClearFoot>().panel = panel.Get<UIRect>();
+    roulette.Object().Add<ReportFootInset>().panel = panel.Get<UIRect>();
     BonusBlockManager::OnBonusBlockTriggered.Subscribe(&roulette, [] { PlaySound(sounds::unlock, 0.6f); });
 }
 

@@ -8,11 +8,13 @@ using FuryTest = BoardTest;
 TEST_F(FuryTest, AFuryWithinAFuryNeitherRestartsNorShortensIt) {
     Play();
     fury.SetFuryDUrationBonus(3);
+    // The duration of `TKRC_FuryParameters` (src/kits/remote/records.h), and the bonus.
+    const float seconds = fury.FuryDuration();
     player.furyController->StartFury();
     RunFor(5);
     player.furyController->StartFury();
     player.furyController->StartFury(2);
-    RunFor(5.9f);
+    RunFor(seconds - 5 - 0.1f);
     EXPECT_TRUE(FuryManager::FuryInProgress());
     RunFor(0.2f);
     EXPECT_FALSE(FuryManager::FuryInProgress());

@@ -4,7 +4,6 @@
 
 #include "engine/storage/preferences.h"
 #include "playtest/player.h"
-#include "sdk/consent.h"
 #include "support/seeds.h"
 
 namespace coilrun {
@@ -14,12 +13,8 @@ class ChallengePlayer : public Player {
 public:
     explicit ChallengePlayer(std::uint64_t seed = Seed(1), std::string remoteRecords = "{}",
                              const PreferenceMap& saved = {}) {
-        host.seed = seed;
         records = std::move(remoteRecords);
-        SetAdsEnabled(false);
-        Store(std::string(Consent::key), 1);
-        for (const auto& [key, value] : saved) Store(key, value);
-        Launch();
+        Relaunch(seed, false, saved);
         Wait(0.3);
     }
 

@@ -36,6 +36,10 @@ bool Wins(int challenge, int seed, Play play) {
     return won;
 }
 
+/// Where a challenge's difficulty comes from, for a failure's message.
+constexpr const char* itsRules =
+    ", playing its items of assets/skins/challenges.json over the normal rules of assets/skins/rules.json";
+
 /// By finger.
 bool BotWins(int challenge, int seed) {
     return Wins(challenge, seed, [](Player& player) { Bot(player, Bot::Style::Careful).Play(400); });
@@ -58,7 +62,8 @@ TEST(ChallengeDifficulty, EveryOneCanBeWon) {
     for (int challenge = 0; challenge < static_cast<int>(names.size()); ++challenge) {
         int seed = firstUnseenSeed;
         while (seed < firstUnseenSeed + patience && !BotWins(challenge, seed)) ++seed;
-        EXPECT_LT(seed, firstUnseenSeed + patience) << names[challenge] << " was not won in " << patience;
+        EXPECT_LT(seed, firstUnseenSeed + patience)
+            << names[challenge] << " was not won in " << patience << " seeds by the careful bot" << itsRules;
     }
 }
 
@@ -125,7 +130,8 @@ TEST_P(ChallengeDifficultyLeftAlone, NoneButTheFirstTwoIsWonWithoutAFinger) {
     for (int challenge = std::max(2, challenges * GetParam() / 4);
          challenge < challenges * (GetParam() + 1) / 4; ++challenge) {
         for (int seed = firstUnseenSeed; seed < firstUnseenSeed + seeds; ++seed)
-            EXPECT_FALSE(WinsLeftAlone(challenge, seed)) << names[challenge] << ", seed " << seed;
+            EXPECT_FALSE(WinsLeftAlone(challenge, seed))
+                << names[challenge] << " is won by a snake left alone on seed " << seed << itsRules;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "gameplay/snake/ball_snake.h"
 #include "playtest/sight.h"
 #include "progression/upgrades/upgrade_offer.h"
+#include "scene/worn_rules.h"
 
 namespace coilrun {
 namespace {
@@ -29,17 +30,19 @@ TEST(Upgrades, ApplyAtEveryLoadWhileARecordIsOn) {
     struct Case {
         const char* records;
         int stored;
-        int balls;
-        float furySeconds;
+        int extraBalls;
+        float furyBonusSeconds;
     };
     for (const Case& test :
-         {Case{offerOn, 3, 8, 11}, Case{R"({"TKRC_PermanentBonus": {"enabled": true}})", 3, 8, 11},
-          Case{"{}", 3, 5, 8}, Case{offerOn, INT_MIN, 5, 8}, Case{offerOn, INT_MAX, 15, 13}}) {
+         {Case{offerOn, 3, 3, 3}, Case{R"({"TKRC_PermanentBonus": {"enabled": true}})", 3, 3, 3},
+          Case{"{}", 3, 0, 0}, Case{offerOn, INT_MIN, 0, 0}, Case{offerOn, INT_MAX, 10, 5}}) {
         ChallengePlayer player(1, test.records,
                                {{"Bonus_ExtraBalls", test.stored}, {"Bonus_FuryDuration", test.stored}});
         Reload(player);
-        EXPECT_EQ(Balls(), test.balls) << test.records << test.stored;
-        EXPECT_EQ(FuryManager::Instance()->FuryDuration(), test.furySeconds);
+        EXPECT_EQ(Balls(), WornRule("StartBallCount") + test.extraBalls) << test.records << test.stored;
+        // The records given leave the fury's own at their defaults, in src/kits/remote/records.h.
+        EXPECT_EQ(FuryManager::Instance()->FuryDuration(),
+                  TKRC_FuryParameters{}.duration + test.furyBonusSeconds);
     }
 }
 

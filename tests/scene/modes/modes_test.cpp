@@ -20,7 +20,6 @@
 #include "progression/shops/skin_lock.h"
 #include "scene/skins/skin_library.h"
 #include "scene/widgets/theme.h"
-#include "sdk/consent.h"
 #include "support/seeds.h"
 
 namespace coilrun {
@@ -29,13 +28,10 @@ namespace {
 class ModesTest : public ::testing::Test, public Entity {
 protected:
     void Launch(std::string records, int level = 1, int carriedBalls = 0) {
-        player.Quit();
         player.records = std::move(records);
-        player.Store(std::string(Consent::key), 1);
-        player.Store(std::string(LevelManager::level_keySave), level);
-        player.Store(std::string(LevelManager::savedBallCount_keySave), carriedBalls);
-        player.SetAdsEnabled(false);
-        player.Launch();
+        player.Relaunch(player.host.seed, false,
+                        {{std::string(LevelManager::level_keySave), level},
+                         {std::string(LevelManager::savedBallCount_keySave), carriedBalls}});
         player.Wait(0.5);
     }
 

@@ -8,7 +8,6 @@
 #include "framework/game/game.h"
 #include "playtest/player.h"
 #include "playtest/sight.h"
-#include "sdk/consent.h"
 #include "support/time_zone.h"
 
 namespace coilrun {
@@ -16,16 +15,13 @@ namespace coilrun {
 /// The whole game, away from UTC, for a player who has answered the privacy question.
 class RaceTest : public testing::Test, public Entity {
 protected:
-    RaceTest() {
-        player.Store(std::string(Consent::key), 1);
-        SetClock("2027-03-03T12:00:00");
-    }
+    RaceTest() { SetClock("2027-03-03T12:00:00"); }
 
     /// Starts the game afresh, and waits until the races' buttons have slid in.
     void Launch(std::string records) {
         Quit();
         player.records = std::move(records);
-        player.Launch();
+        player.Relaunch(player.host.seed, true);
         player.Wait(3.2);
     }
 

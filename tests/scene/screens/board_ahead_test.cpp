@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/ui_rect.h"
+#include "gameplay/board/geometry.h"
 #include "gameplay/bonus/bonus_block_manager.h"
 #include "gameplay/snake/ball.h"
 #include "gameplay/snake/ball_movement_manager.h"
@@ -14,8 +15,6 @@
 #include "playtest/bot.h"
 #include "playtest/endless_run.h"
 #include "playtest/state.h"
-#include "scene/board/geometry.h"
-#include "sdk/consent.h"
 #include "support/seeds.h"
 
 namespace coilrun {
@@ -26,11 +25,7 @@ namespace {
 constexpr float leastAhead = board::aheadInPlay - 0.5f;
 
 void Launch(Player& player, bool ads) {
-    player.Quit();
-    player.host.seed = Seed(2);
-    player.Store(std::string(Consent::key), 1);
-    player.SetAdsEnabled(ads);
-    player.Launch();
+    player.Relaunch(Seed(2), ads);
     // Until the remote records have brought the race.
     player.Wait(3.2);
 }
@@ -228,7 +223,10 @@ TEST(BoardAheadTest, AtTheTopSpeedTooTheHeadHasTheBoardAheadInView) {
         EXPECT_GE(least, leastAhead);
         // Blocks hold it back now and then, but it climbs faster than it ever could at the start speed: on a
         // few seeds in a hundred by less than a fifth.
-        EXPECT_GT((head - start) / (frame * Player::frameSeconds), startSpeed);
+        EXPECT_GT((head - start) / (frame * Player::frameSeconds), startSpeed)
+            << "the climb at the top speed, " << movement.verticalSpeedMax << ", against the start speed, "
+            << startSpeed << ": the normal rules' MaxSpeed and InitialSpeed in assets/skins/rules.json must "
+            << "stand far enough apart to tell";
     }
 }
 

@@ -7,13 +7,13 @@
 #include "engine/ui/ui_rect.h"
 #include "gameplay/ai/ai.h"
 #include "gameplay/ai/ai_manager.h"
+#include "gameplay/board/geometry.h"
 #include "gameplay/bonus/bonus_block_manager.h"
 #include "gameplay/pieces/block.h"
 #include "gameplay/snake/ball.h"
 #include "gameplay/snake/ball_snake.h"
 #include "playtest/bot.h"
 #include "playtest/endless_run.h"
-#include "sdk/consent.h"
 #include "support/seeds.h"
 
 namespace coilrun {
@@ -35,7 +35,8 @@ std::vector<Rect> Pieces(float fromY) {
     }
     for (const AI* ai : AIManager::Instance()->AIs()) {
         const Ball* head = ai->snake->MainBall();
-        if (head && head->Position().y > fromY) pieces.push_back(OnScreen(head->Position(), Vec2(0.5f)));
+        if (head && head->Position().y > fromY)
+            pieces.push_back(OnScreen(head->Position(), Vec2(2 * board::ballRadius)));
     }
     return pieces;
 }
@@ -88,11 +89,7 @@ void ExpectNoSliverAtTheEdge(float floorOfTheStrip) {
 }
 
 void StartChallenge(Player& player) {
-    player.Quit();
-    player.host.seed = Seed(3);
-    player.Store(std::string(Consent::key), 1);
-    player.SetAdsEnabled(false);
-    player.Launch();
+    player.Relaunch(Seed(3));
     player.Wait(1);
     player.Tap("Menu.Challenges");
     player.Wait(0.5);
@@ -124,9 +121,13 @@ TEST(HudTest, NoBlockOrRivalShowsUnderAFigureNorAnyAheadUnderTheRouletteAtAnySha
                         << figure << ", frame " << frame;
                 ASSERT_NO_FATAL_FAILURE(ExpectNoSliverAtTheEdge(floor)) << "frame " << frame;
                 // What the head has passed may go under it.
-                const float head = BallSnakeManager::Player()->Position_Visual().y - 0.25f;
+                const BallSnake& snake = *BallSnakeManager::Player();
+                const float head = snake.Position_Visual().y - board::ballRadius;
+                // The camera eases the head up above the panel as it opens, which a faster climb outruns.
                 ASSERT_NO_FATAL_FAILURE(ExpectClear(Figure("Roulette"), Pieces(head), floor))
-                    << "frame " << frame;
+                    << "frame " << frame << ", climbing at " << snake.BaseVerticalSpeedWithModifiers()
+                    << ": the rules' speeds (assets/skins/rules.json) and the camera's easing "
+                       "(src/scene/board/board.cpp) must leave the head time to clear it";
             }
             EXPECT_GT(framesWithRoulette, 2 * 60);
             ASSERT_EQ(player.host.errors, std::vector<std::string>());

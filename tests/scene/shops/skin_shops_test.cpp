@@ -16,7 +16,6 @@
 #include "progression/shops/block_shop.h"
 #include "progression/shops/grid_shop.h"
 #include "scene/skins/skin_library.h"
-#include "sdk/consent.h"
 #include "support/listening.h"
 
 namespace coilrun {
@@ -31,7 +30,6 @@ class SkinShopsTest : public testing::Test, public Player {
 protected:
     SkinShopsTest() {
         records = R"({"TKRC_SkinUnlockPlacement": {"enabled": true}})";
-        Store(std::string(Consent::key), 1);
         Store("MoneyManager_Money_Initialized_Ball", 1);
         SkinLock::onFirstUnlock.Subscribe(
             this, [this](const SkinSelector& entry) { unlocked.push_back(SkinNameID(entry)); });
@@ -42,7 +40,7 @@ protected:
 
     /// Free skins are recorded at launch, and do not count as unlocked here.
     void Start() {
-        Launch();
+        Relaunch(1, true);
         Wait(1);
         unlocked.clear();
     }

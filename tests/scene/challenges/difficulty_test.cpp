@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "challenge_player.h"
@@ -67,6 +69,10 @@ TEST(ChallengeDifficulty, EveryOneCanBeWon) {
     }
 }
 
+/// The seeds that the careful bot plays each challenge on, wide enough groups that a lucky seed or two does
+/// not reorder the quarters.
+constexpr int seedsEach = 10;
+
 /// A quarter of the list, and what the bot won of it.
 struct Quarter {
     /// Each challenge's name and wins.
@@ -77,18 +83,16 @@ struct Quarter {
 
 /// What the careful bot won of quarter `index` of the list.
 Quarter PlayQuarter(int index) {
-    // Wide enough groups that a lucky seed or two does not reorder them.
-    constexpr int seeds = 10;
     const std::vector<std::string> names = ChallengeNames();
     const int challenges = static_cast<int>(names.size());
     Quarter quarter;
     for (int challenge = challenges * index / 4; challenge < challenges * (index + 1) / 4; ++challenge) {
         int won = 0;
-        for (int seed = firstUnseenSeed; seed < firstUnseenSeed + seeds; ++seed)
+        for (int seed = firstUnseenSeed; seed < firstUnseenSeed + seedsEach; ++seed)
             won += BotWins(challenge, seed);
         quarter.wins.emplace_back(names[challenge], won);
         quarter.won += won;
-        quarter.played += seeds;
+        quarter.played += seedsEach;
     }
     return quarter;
 }
@@ -101,37 +105,64 @@ std::string Told(const Quarter& quarter) {
 }
 
 // The bot plays long: each quarter is played once, and the test is given the time that takes under the
-// sanitizers (tests/CMakeLists.txt).
-TEST(ChallengeDifficulty, TheFirstQuarterIsMostlyWonAndEachLaterOneLostMoreOftenThanTheOneBefore) {
+// sanitizers (tests/CMakeLists.txt). Sixty plays a quarter make a rate, not a rule: the bounds below held
+// from each of 582 bases (every one from 1 to 391 and from 20011 to 20201, ten seeds on from each), where the
+// third quarter was won about 5 more times in 60 than the last on average, yet up to 5 fewer from a few
+// bases, and from 300007, 1234567, 4000037 and 9000001.
+TEST(ChallengeDifficulty, TheFirstQuarterIsMostlyWonAndTheLaterOnesAreLostMoreOftenDownTheList) {
     ASSERT_GE(ChallengeNames().size(), 4U);
     std::vector<Quarter> quarters;
     for (int index = 0; index < 4; ++index) quarters.push_back(PlayQuarter(index));
+    // From every base tried it was won 46 times in 60 or more.
     EXPECT_GT(quarters[0].won, quarters[0].played * 3 / 4)
         << "the careful bot won the first quarter of the list no more than three times in four: "
         << Told(quarters[0]);
+    // As shares, since the quarters of a list that four does not divide differ in size.
+    const auto share = [](const Quarter& quarter) {
+        return static_cast<double>(quarter.won) / quarter.played;
+    };
     for (std::size_t next = 1; next < quarters.size(); ++next) {
+        // From every base tried a quarter was won at most 5 times in 60 more than the one before it, and at
+        // least 10 fewer than the one two before.
+        constexpr double leeway = 0.1;
         const Quarter& before = quarters[next - 1];
-        const Quarter& quarter = quarters[next];
-        // As a share, since the quarters of a list that four does not divide differ in size.
-        EXPECT_LT(quarter.won * before.played, before.won * quarter.played)
+        EXPECT_LE(share(quarters[next]), share(before) + leeway)
             << "the careful bot won quarter " << next + 1
-            << " of the list no less often than the one before it:\n"
-            << Told(before) << "\nagainst " << Told(quarter);
+            << " of the list more often than the one before it, by more than a tenth of its plays:\n"
+            << Told(before) << "\nagainst " << Told(quarters[next]);
+        if (next < 2) continue;
+        const Quarter& twoBefore = quarters[next - 2];
+        EXPECT_LT(share(quarters[next]), share(twoBefore))
+            << "the careful bot won quarter " << next + 1 << " of the list no less often than quarter "
+            << next - 1 << ":\n"
+            << Told(twoBefore) << "\nagainst " << Told(quarters[next]);
     }
+    // A challenge that the bot never loses is plainly out of place at the end, though the rest of its quarter
+    // hides it. From every base tried a challenge of the last quarter was won on 8 of its seeds at most.
+    for (const auto& [name, won] : quarters.back().wins)
+        EXPECT_LT(won, seedsEach) << name
+                                  << " was won on every seed by the careful bot, at the end of the list"
+                                  << itsRules;
 }
 
 /// A snake left alone plays long, so the list is tried a quarter at a time, each in a test of its own.
 class ChallengeDifficultyLeftAlone : public testing::TestWithParam<int> {};
 
-TEST_P(ChallengeDifficultyLeftAlone, NoneButTheFirstTwoIsWonWithoutAFinger) {
+// A rate too: a board now and then opens a lucky road, and LetGo and Rampage are won so on about one seed in
+// two hundred. Two wins in six would come about once in thousands of bases at that rate, and at once to a
+// challenge that a snake left alone can win.
+TEST_P(ChallengeDifficultyLeftAlone, NoneButTheFirstTwoIsWonWithoutAFingerOnMoreThanOneSeedInSix) {
     constexpr int seeds = 6;
     const std::vector<std::string> names = ChallengeNames();
     const int challenges = static_cast<int>(names.size());
     for (int challenge = std::max(2, challenges * GetParam() / 4);
          challenge < challenges * (GetParam() + 1) / 4; ++challenge) {
-        for (int seed = firstUnseenSeed; seed < firstUnseenSeed + seeds; ++seed)
-            EXPECT_FALSE(WinsLeftAlone(challenge, seed))
-                << names[challenge] << " is won by a snake left alone on seed " << seed << itsRules;
+        std::vector<int> won;
+        for (int seed = firstUnseenSeed; seed < firstUnseenSeed + seeds; ++seed) {
+            if (WinsLeftAlone(challenge, seed)) won.push_back(seed);
+        }
+        EXPECT_LE(won.size(), 1U) << names[challenge] << " is won by a snake left alone on seeds "
+                                  << fmt::format("{}", fmt::join(won, ", ")) << itsRules;
     }
 }
 

@@ -157,7 +157,7 @@ Hanging Hang(const BallSnake& snake) {
 TEST(BoardAheadTest,
      TheMenusSnakeHangsClearOfTheHintWithBigBallsAndInAWindowReshapedBehindThePrivacyQuestion) {
     Player player;
-    const auto onTheMenu = [&player](std::string_view shown, int leastBalls) {
+    const auto onTheMenu = [](std::string_view shown, int leastBalls) {
         SCOPED_TRACE(shown);
         const BallSnake& snake = *BallSnakeManager::Player();
         const Hanging hanging = Hang(snake);

@@ -52,7 +52,9 @@ void BallSnake::HangUnderHead() {
     // They close up where the room is short, and fewer hang where even so they would reach the hint below.
     const float room = RoomUnderHead();
     const float step = std::clamp(room / mostHanging, Spacing() * closest, Spacing());
-    const int hanging = std::clamp(static_cast<int>(room / step), 1, mostHanging);
+    // Compared before the cast, since the room is unbounded off the menu's hint.
+    const float fits = room / step;
+    const int hanging = fits >= mostHanging ? mostHanging : fits >= 1 ? static_cast<int>(fits) : 1;
     trail.Begin(head, head - Vec3(0, step * static_cast<float>(hanging), 0));
     OrientHead();
     trail.Lay(balls, step, snakeOrientationMode);

@@ -45,6 +45,10 @@ public:
     /// The offer itself still stands.
     void StopCountdown();
 
+protected:
+    /// Continues once a rewarded video has been watched to its end.
+    void WatchVideoToContinue(UniAds::AdsManager& ads);
+
 private:
     void OnAwake() override { ClaimInstance(); }
     void OnLoadGame() override;
@@ -53,6 +57,7 @@ private:
     /// Raises the confirmation alone; false when no game over awaited it.
     bool Confirm();
     void EndOffer();
+    void OnContinueVideoEnd(bool watched);
 
     bool continueAvailable = false;
     bool continueCountdownInProgress = false;
@@ -64,13 +69,6 @@ private:
     bool leavePending = false;
     /// A video to continue is playing: when it ends, it decides an offer that ran out meanwhile.
     bool videoPending = false;
-
-protected:
-    /// Continues once a rewarded video has been watched to its end.
-    void WatchVideoToContinue(UniAds::AdsManager& ads);
-
-private:
-    void OnContinueVideoEnd(bool watched);
 };
 
 /// A continue that costs a rewarded video.

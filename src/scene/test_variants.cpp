@@ -4,6 +4,7 @@
 #include "gameplay/snake/ball_movement_manager.h"
 #include "gameplay/variants/tuning_tests.h"
 #include "kits/abtest/ab_tests.h"
+#include "kits/skin/looked_up_item.h"
 #include "kits/skin/skin_items.h"
 #include "kits/skin/skin_selector.h"
 #include "progression/shops/unlock_all_skins.h"
@@ -12,11 +13,13 @@
 namespace coilrun {
 namespace {
 
+const LookedUpItem<SkinItem_Float> initialSpeed("InitialSpeed");
+
 /// The normal rules set the start speed at every change of skins, so they have to learn a variant's.
 class CopySpeedToNormalRules : public ABTestBase {
     void OnTestStart() override {
         const Skin& rules = *SkinManager::Instance()->GetSkin(SkinManager::rulesLayer);
-        item = rules.GetSkinItem<SkinItem_Float>("InitialSpeed");
+        item = initialSpeed.In(rules);
         Copy();
     }
     void OnTestEnd() override { Copy(); }

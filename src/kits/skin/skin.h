@@ -20,6 +20,17 @@ public:
 template <class T>
 concept SkinItemKind = std::derived_from<T, SkinItemBase> && !std::same_as<T, SkinItemBase>;
 
+/// The word that skin files write for the kind `T`, or for the kind that it derives from; empty when there is
+/// none.
+template <SkinItemKind T>
+constexpr const char* KindName() {
+    if constexpr (requires { T::kindName; }) {
+        return T::kindName;
+    } else {
+        return "";
+    }
+}
+
 /// What a lookup asks for: a name, and a class that the item must be or derive from.
 struct SkinItemKey {
     Symbol name;
@@ -29,6 +40,20 @@ struct SkinItemKey {
     static SkinItemKey Of(Symbol name) {
         return {name, [](const SkinItemBase& item) { return dynamic_cast<const T*>(&item) != nullptr; }};
     }
+};
+
+/// What a part of the game reads under a name, for the check that every rule is read: items of the class of
+/// `key`, or of any kind when it names none.
+struct SkinItemRead {
+    SkinItemKey key;
+    /// The kind's word in skin files; empty for any kind, or one that has no word.
+    const char* kind = "";
+
+    template <SkinItemKind T>
+    static SkinItemRead Of(Symbol name) {
+        return {SkinItemKey::Of<T>(name), KindName<T>()};
+    }
+    bool Accepts(const SkinItemBase& item) const { return !key.accepts || key.accepts(item); }
 };
 
 /// A set of looks or rules: the skin items on its object, over those of its parent skin.

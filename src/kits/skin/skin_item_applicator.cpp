@@ -1,13 +1,6 @@
 #include "kits/skin/skin_item_applicator.h"
 
-#include <algorithm>
-
 namespace coilrun {
-
-bool SkinItemApplicatorBase::Reads(const SkinItemBase& item) const {
-    return item.skinItemName == skinItemName ||
-           std::ranges::find(item.skinItemAliases, skinItemName) != item.skinItemAliases.end();
-}
 
 void SkinItemApplicatorBase::Start() {
     AutoFillSkinUser();

@@ -23,9 +23,9 @@ public:
         return SkinUser() ? SkinUser()->GetSkinItem<T>(name) : nullptr;
     }
 
-    /// Whether it reads that item when a skin that has it is worn: any item of its name, unless it says which
-    /// kind. An item that nothing reads changes nothing.
-    virtual bool Reads(const SkinItemBase& item) const;
+    /// What it reads when a skin that has it is worn: any item of its name, unless it says which kind. An
+    /// item that nothing reads changes nothing.
+    virtual SkinItemRead Reads() const { return {.key = {skinItemName}}; }
 
     void NotifySkinChange() { OnSkinChange(); }
     /// Joins the end of the skin user's rounds, as it does by itself at start.
@@ -41,12 +41,6 @@ protected:
     /// The partners of `OnAwake` and `OnStart`, run when the applicator is destroyed.
     virtual void OnAwakeEnd() {}
     virtual void OnStartEnd() {}
-
-    /// For an applicator that reads only items of the kind `T`.
-    template <SkinItemKind T>
-    bool ReadsAs(const SkinItemBase& item) const {
-        return SkinItemApplicatorBase::Reads(item) && dynamic_cast<const T*>(&item);
-    }
 
     /// Fills an empty target with the matching component of this object; null when there is none.
     template <class T>
@@ -72,7 +66,7 @@ public:
     int index = 0;
     int count = 1;
 
-    bool Reads(const SkinItemBase& item) const override { return ReadsAs<Item>(item); }
+    SkinItemRead Reads() const override { return SkinItemRead::Of<Item>(skinItemName); }
 
 protected:
     void OnSkinChange() override {

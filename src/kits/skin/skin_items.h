@@ -15,31 +15,43 @@ namespace coilrun {
 
 class SkinItem_BoolBase : public SkinItemBase {
 public:
+    static constexpr const char* kindName = "bool";
+
     virtual bool GetBool(int index, int count) const = 0;
 };
 
 class SkinItem_ColorBase : public SkinItemBase {
 public:
+    static constexpr const char* kindName = "color";
+
     virtual Color GetColor(int index, int count) const = 0;
 };
 
 class SkinItem_FloatBase : public SkinItemBase {
 public:
+    static constexpr const char* kindName = "float";
+
     virtual float GetFloat(int index, int count) const = 0;
 };
 
 class SkinItem_IntBase : public SkinItemBase {
 public:
+    static constexpr const char* kindName = "int";
+
     virtual int GetInt(int index, int count) const = 0;
 };
 
 class SkinItem_SpriteBase : public SkinItemBase {
 public:
+    static constexpr const char* kindName = "sprite";
+
     virtual Sprite GetSprite(int index, int count) const = 0;
 };
 
 class SkinItem_StringBase : public SkinItemBase {
 public:
+    static constexpr const char* kindName = "string";
+
     virtual const std::string& GetString(int index, int count) const = 0;
 };
 

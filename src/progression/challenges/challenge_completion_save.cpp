@@ -3,13 +3,19 @@
 #include <fmt/format.h>
 
 #include "engine/storage/preferences.h"
+#include "kits/skin/looked_up_item.h"
 #include "kits/skin/skin_items.h"
 #include "kits/skin/skin_user.h"
 
 namespace coilrun {
+namespace {
+
+const LookedUpItem<SkinItem_StringBase> nameItem(ChallengeCompletionSave::challengeNameItem);
+
+}  // namespace
 
 std::string_view ChallengeCompletionSave::ChallengeName(const SkinUserBase& user) {
-    const auto* name = user.GetSkinItem<SkinItem_StringBase>(challengeNameItem);
+    const auto* name = nameItem.In(user);
     if (!name) return {};
     return name->GetString(0, 1);
 }

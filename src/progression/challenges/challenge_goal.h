@@ -31,6 +31,8 @@ public:
 /// What a challenge asks for, as an item of its skin. The completion checker drives it.
 class SkinItem_ChallengeGoalBase : public SkinItemBase {
 public:
+    static constexpr const char* kindName = "goal";
+
     /// The progression text may have changed.
     Event<> onGoalProgress;
     Ref<ChallengeLocalisedMissionTextModifiers> modifiers;

@@ -54,8 +54,8 @@ class SkinItemApplicator_SnakeOrientationMode : public SkinItemApplicatorBase {
 public:
     Ref<BallSnake> ballSnake;
 
-    bool Reads(const SkinItemBase& item) const override {
-        return ReadsAs<SkinItem_ESnakeOrientationMode>(item);
+    SkinItemRead Reads() const override {
+        return SkinItemRead::Of<SkinItem_ESnakeOrientationMode>(skinItemName);
     }
 
 private:

@@ -96,7 +96,7 @@ class SkinItemApplicator_EBallSpeedMode : public SkinItemApplicatorBase {
 public:
     Ref<BallMovementManager> ballMovementManager;
 
-    bool Reads(const SkinItemBase& item) const override { return ReadsAs<SkinItem_EBallSpeedMode>(item); }
+    SkinItemRead Reads() const override { return SkinItemRead::Of<SkinItem_EBallSpeedMode>(skinItemName); }
 
 private:
     void OnSkinChange() override {

@@ -8,11 +8,15 @@ namespace coilrun {
 
 class SkinItem_EBallSpeedMode : public SkinItemBase {
 public:
+    static constexpr const char* kindName = "speedMode";
+
     EBallSpeedMode mode = EBallSpeedMode::ByScore;
 };
 
 class SkinItem_ESnakeOrientationMode : public SkinItemBase {
 public:
+    static constexpr const char* kindName = "orientation";
+
     ESnakeOrientationMode mode = ESnakeOrientationMode::FollowTangent;
 };
 

@@ -44,7 +44,7 @@ SkinItemKinds AchievementSkinItemKinds() {
         if (reader == readers.end()) Reject("there is no goal \"{}\"", goal);
         return reader->second(skin, json);
     };
-    return {{"achievement", read}};
+    return {{SkinItem_AchievementDonePercentBase::kindName, read}};
 }
 
 }  // namespace coilrun

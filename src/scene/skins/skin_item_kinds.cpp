@@ -82,23 +82,25 @@ SkinItemKinds BasicSkinItemKinds() {
     using BuildColor = SkinItem_Color_ByPlatform_Preprocessor;
     using BuildSprite = SkinItem_Sprite_ByPlatform_Preprocessor;
     SkinItemKinds kinds;
-    kinds["bool"] = Constant(&SkinItem_Bool::value);
-    kinds["int"] = Constant(&SkinItem_Int::value);
-    kinds["string"] = Constant(&SkinItem_String::value);
-    kinds["float"] =
+    kinds[SkinItem_BoolBase::kindName] = Constant(&SkinItem_Bool::value);
+    kinds[SkinItem_IntBase::kindName] = Constant(&SkinItem_Int::value);
+    kinds[SkinItem_StringBase::kindName] = Constant(&SkinItem_String::value);
+    kinds[SkinItem_FloatBase::kindName] =
         Forms(Constant(&SkinItem_Float::value), {{"gradient", Gradient(&SkinItem_FloatGradient::values)},
                                                  {"sequence", Sequence(&SkinItem_FloatSequence::values)}});
-    kinds["color"] = Forms(Constant(&SkinItem_Color::color),
-                           {{"gradient", Gradient(&SkinItem_ColorGradient::colors)},
-                            {"sequence", Sequence(&SkinItem_ColorSequence::colors)},
-                            {"default", ByBuild(&BuildColor::color_default, &BuildColor::color_ios,
-                                                &BuildColor::color_android)}});
-    kinds["sprite"] = Forms(Constant(&SkinItem_Sprite::sprite),
-                            {{"gradient", Gradient(&SkinItem_SpriteGradient::sprites)},
-                             {"sequence", Sequence(&SkinItem_SpriteSequence::sprites)},
-                             {"platforms", ReaderOf<SkinItem_Sprite_ByPlatform>(ReadSpriteByPlatform)},
-                             {"default", ByBuild(&BuildSprite::sprite_default, &BuildSprite::sprite_ios,
-                                                 &BuildSprite::sprite_android)}});
+    kinds[SkinItem_ColorBase::kindName] =
+        Forms(Constant(&SkinItem_Color::color),
+              {{"gradient", Gradient(&SkinItem_ColorGradient::colors)},
+               {"sequence", Sequence(&SkinItem_ColorSequence::colors)},
+               {"default",
+                ByBuild(&BuildColor::color_default, &BuildColor::color_ios, &BuildColor::color_android)}});
+    kinds[SkinItem_SpriteBase::kindName] = Forms(
+        Constant(&SkinItem_Sprite::sprite),
+        {{"gradient", Gradient(&SkinItem_SpriteGradient::sprites)},
+         {"sequence", Sequence(&SkinItem_SpriteSequence::sprites)},
+         {"platforms", ReaderOf<SkinItem_Sprite_ByPlatform>(ReadSpriteByPlatform)},
+         {"default",
+          ByBuild(&BuildSprite::sprite_default, &BuildSprite::sprite_ios, &BuildSprite::sprite_android)}});
     return kinds;
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 
 namespace coilrun {
@@ -24,6 +26,12 @@ SkinList& SkinLibrary::List(std::string_view file) {
         if (list->Object().Name() == file) return *list;
     }
     return Object().AddChild(std::string(file)).Add<SkinList>();
+}
+
+std::string SkinLibrary::FileOf(const Skin& skin) const {
+    const SceneObject* file = skin.Object().Parent();
+    if (!file || file->Parent() != &Object()) return {};
+    return fmt::format("skins/{}.json", file->Name());
 }
 
 }  // namespace coilrun

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/scene_object.h"
@@ -17,6 +18,8 @@ public:
     Skin& Get(std::string_view name);
     /// The skins of "skins/<file>.json" in their order, without templates; empty when there is no such file.
     SkinList& List(std::string_view file);
+    /// "skins/<file>.json" for a skin of that file, as the loader's messages name it; empty for another.
+    std::string FileOf(const Skin& skin) const;
 };
 
 }  // namespace coilrun

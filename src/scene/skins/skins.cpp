@@ -1,6 +1,7 @@
 #include "scene/skins/skins.h"
 
 #include "kits/skin/skin_restorer.h"
+#include "progression/challenges/challenge_goal.h"
 #include "scene/skins/achievement_item_kinds.h"
 #include "scene/skins/goal_item_kind.h"
 #include "scene/skins/skin_loader.h"
@@ -14,7 +15,7 @@ SkinItemKinds GameSkinItemKinds() {
     SkinItemKinds kinds = BasicSkinItemKinds();
     kinds.merge(TuningSkinItemKinds());
     kinds.merge(AchievementSkinItemKinds());
-    kinds["goal"] = ReadGoal;
+    kinds[SkinItem_ChallengeGoalBase::kindName] = ReadGoal;
     return kinds;
 }
 

@@ -6,12 +6,14 @@ namespace coilrun {
 
 SkinItemKinds TuningSkinItemKinds() {
     SkinItemKinds kinds;
-    kinds["speedMode"] = ReaderOf<SkinItem_EBallSpeedMode>([](const Json& json, auto& item) {
-        SkinJson::Read(json, item.mode, {"ByScore", "ByDistance", "ByBallCount", "ByMilestone"});
-    });
-    kinds["orientation"] = ReaderOf<SkinItem_ESnakeOrientationMode>([](const Json& json, auto& item) {
-        SkinJson::Read(json, item.mode, {"None", "LookNextBall", "FollowTangent"});
-    });
+    kinds[SkinItem_EBallSpeedMode::kindName] =
+        ReaderOf<SkinItem_EBallSpeedMode>([](const Json& json, auto& item) {
+            SkinJson::Read(json, item.mode, {"ByScore", "ByDistance", "ByBallCount", "ByMilestone"});
+        });
+    kinds[SkinItem_ESnakeOrientationMode::kindName] =
+        ReaderOf<SkinItem_ESnakeOrientationMode>([](const Json& json, auto& item) {
+            SkinJson::Read(json, item.mode, {"None", "LookNextBall", "FollowTangent"});
+        });
     return kinds;
 }
 

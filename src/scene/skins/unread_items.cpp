@@ -1,11 +1,14 @@
 #include "scene/skins/unread_items.h"
 
+#include <algorithm>
 #include <unordered_map>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "engine/core/log.h"
+#include "kits/skin/looked_up_item.h"
 #include "kits/skin/skin_item_applicator.h"
-#include "kits/skin/skin_items.h"
-#include "progression/challenges/challenge_completion_save.h"
 
 namespace coilrun {
 namespace {
@@ -17,39 +20,44 @@ bool InheritsFrom(const Skin& skin, const Skin& root) {
     return false;
 }
 
-/// The items of the rules that are looked up outside any applicator.
-bool ReadElsewhere(const SkinItemBase& item) {
-    return item.skinItemName == Symbol(ChallengeCompletionSave::challengeNameItem) &&
-           dynamic_cast<const SkinItem_StringBase*>(&item);
-}
-
-/// The scene's applicators by the name that each reads.
+/// What the scene's applicators and the program's own lookups read, by name.
 class Readers {
 public:
     explicit Readers(const Scene& scene) {
-        for (const SkinItemApplicatorBase* reader : scene.FindAll<SkinItemApplicatorBase>(true))
-            byName[reader->skinItemName].push_back(reader);
+        for (const SkinItemApplicatorBase* applicator : scene.FindAll<SkinItemApplicatorBase>(true))
+            Add(applicator->Reads());
+        for (const SkinItemRead& read : LookedUpItems()) Add(read);
     }
 
-    bool Read(const SkinItemBase& item) const {
-        if (ReadElsewhere(item) || ReadAs(item.skinItemName, item)) return true;
-        for (const Symbol alias : item.skinItemAliases) {
-            if (ReadAs(alias, item)) return true;
+    /// Empty when the item is read; else why it changes nothing.
+    std::string Unread(const SkinItemBase& item) const {
+        bool named = false;
+        std::vector<std::string> keys;
+        for (const Symbol name : NamesOf(item)) {
+            const auto readers = byName.find(name);
+            if (readers == byName.end()) continue;
+            named = true;
+            for (const SkinItemRead& read : readers->second) {
+                if (read.Accepts(item)) return {};
+                const std::string key = fmt::format("\"{} {}\"", read.kind, name.Text());
+                if (*read.kind && std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
+            }
         }
-        return false;
+        if (!named) return "no part of the game reads an item of that name";
+        if (keys.empty()) return "no part of the game reads it as this kind";
+        return fmt::format("no part of the game reads it as this kind, only as {}", fmt::join(keys, " or "));
     }
 
 private:
-    bool ReadAs(Symbol name, const SkinItemBase& item) const {
-        const auto named = byName.find(name);
-        if (named == byName.end()) return false;
-        for (const SkinItemApplicatorBase* reader : named->second) {
-            if (reader->Reads(item)) return true;
-        }
-        return false;
+    void Add(const SkinItemRead& read) { byName[read.key.name].push_back(read); }
+
+    static std::vector<Symbol> NamesOf(const SkinItemBase& item) {
+        std::vector<Symbol> names{item.skinItemName};
+        names.insert(names.end(), item.skinItemAliases.begin(), item.skinItemAliases.end());
+        return names;
     }
 
-    std::unordered_map<Symbol, std::vector<const SkinItemApplicatorBase*>> byName;
+    std::unordered_map<Symbol, std::vector<SkinItemRead>> byName;
 };
 
 }  // namespace
@@ -59,11 +67,12 @@ void ReportUnreadRules(const Scene& scene, const SkinLibrary& library, const Ski
     for (const Skin* skin : library.Object().GetAllInChildren<Skin>(true)) {
         if (!InheritsFrom(*skin, rules)) continue;
         for (const SkinItemBase* item : skin->Object().GetAll<SkinItemBase>()) {
-            if (!readers.Read(*item))
+            const std::string unread = readers.Unread(*item);
+            if (!unread.empty())
                 Log::Error(
-                    "{} : \"{}\" : no part of the game reads an item of that name and kind, so it "
-                    "changes nothing; \"A rule of play\" in ARCHITECTURE.md says where each number lives",
-                    skin->Object().Name(), item->skinItemName.Text());
+                    "{} : {} : \"{}\" : {}, so it changes nothing; \"A rule of play\" in ARCHITECTURE.md "
+                    "says where each number lives and where its reader goes",
+                    library.FileOf(*skin), skin->Object().Name(), item->skinItemName.Text(), unread);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "scene/skins/unread_items.h"
 
+#include "kits/skin/looked_up_item.h"
 #include "playtest/player.h"
 #include "progression/tuning/rule_applicators.h"
 #include "scene/skins/skin_loader.h"
@@ -15,11 +16,15 @@ using ::testing::UnorderedElementsAre;
 
 using UnreadRulesTest = EngineTest;
 
+/// As a part that looks its rule up for itself, with no applicator, reads it.
+const LookedUpItem<SkinItem_BoolBase> lookedUp("LookedUp");
+
 TEST_F(UnreadRulesTest, NamesEachItemOfTheRulesThatNoReaderTakesByNameAndKind) {
     WriteAsset("skins/rules.json", R"([
         {"name": "NormalRules", "float InitialSpeed": 6, "float FuryDuration": 12, "int MaxSpeed": 12,
-         "string ChallengeName": "Rules", "int Balls StartBallCount": 5},
-        {"name": "Hard", "parent": "NormalRules", "bool Invincible": true, "float InitialSpeed": 9},
+         "string ChallengeName": "Rules", "int Balls StartBallCount": 5, "bool LookedUp": true},
+        {"name": "Hard", "parent": "NormalRules", "bool Invincible": true, "float InitialSpeed": 9,
+         "float LookedUp": 1},
         {"name": "Look", "float Unread": 1}])");
     auto& library = Make<SkinLibrary>();
     LoadSkins(library, BasicSkinItemKinds());
@@ -28,11 +33,20 @@ TEST_F(UnreadRulesTest, NamesEachItemOfTheRulesThatNoReaderTakesByNameAndKind) {
     Make<SkinItemApplicator_SnakeStartBallCount>().skinItemName = "StartBallCount";
 
     ReportUnreadRules(Scene::Main(), library, library.Get("NormalRules"));
-    // An item is read under any of its names. A float reader leaves an int of its name unread; a skin outside
-    // the rules is not theirs to judge.
-    EXPECT_THAT(TakeErrors(), UnorderedElementsAre(HasSubstr("NormalRules : \"FuryDuration\" : no part"),
-                                                   HasSubstr("NormalRules : \"MaxSpeed\""),
-                                                   HasSubstr("Hard : \"Invincible\"")));
+    // An item is read under any of its names, by an applicator or a lookup of the game's own. A float reader
+    // leaves an int of its name unread, and says what it reads; a skin outside the rules is not theirs to
+    // judge.
+    EXPECT_THAT(
+        TakeErrors(),
+        UnorderedElementsAre(
+            HasSubstr(
+                "skins/rules.json : NormalRules : \"FuryDuration\" : no part of the game reads an item of "
+                "that name, so it changes nothing"),
+            HasSubstr("skins/rules.json : NormalRules : \"MaxSpeed\" : no part of the game reads it as this "
+                      "kind, only as \"float MaxSpeed\", so"),
+            HasSubstr("skins/rules.json : Hard : \"Invincible\" : no part"),
+            HasSubstr("Hard : \"LookedUp\" : no part of the game reads it as this kind, only as \"bool "
+                      "LookedUp\"")));
 }
 
 TEST(ShippedRulesTest, EveryItemOfTheShippedRulesAndChallengesIsRead) {

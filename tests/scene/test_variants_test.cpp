@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "gameplay/snake/ball_movement_manager.h"
+#include "gameplay/variants/tuning_tests.h"
 #include "kits/abtest/ab_test_manager.h"
 #include "playtest/endless_run.h"
 #include "progression/shops/grid_shop.h"
@@ -43,14 +44,22 @@ std::set<std::string> Skins(bool (*kept)(ESkinLockType)) {
 
 TEST(TestVariantsTest, AStoredCohortNameStartsItsVariantAndNoOther) {
     Player player;
-    StartInCohort(player, "InitialSpeedUp");
-    EXPECT_EQ(BallMovementManager::Instance()->verticalSpeed, 6.5f);
-    EXPECT_EQ(BallMovementManager::Instance()->verticalSpeedAccelerationStepValue, 50);
     StartInCohort(player, "AccelerationUp");
-    EXPECT_EQ(BallMovementManager::Instance()->verticalSpeed, WornRule("InitialSpeed"));
+    const float rulesSpeed = WornRule("InitialSpeed");
+    EXPECT_EQ(BallMovementManager::Instance()->verticalSpeed, rulesSpeed);
     EXPECT_EQ(BallMovementManager::Instance()->verticalSpeedAccelerationStepValue, 25);
     EXPECT_THAT(UnlockedSkins(),
                 IsSubsetOf(Skins([](ESkinLockType type) { return type == ESkinLockType::Free; })));
+
+    // The cohort's start speed is its own, not a step over the rules'.
+    StartInCohort(player, "InitialSpeedUp");
+    const float cohortSpeed = Scene::Main().Find<ABTest_InitialSpeedUp>(true)->initalSpeed;
+    EXPECT_EQ(BallMovementManager::Instance()->verticalSpeed, cohortSpeed);
+    EXPECT_GT(cohortSpeed, rulesSpeed)
+        << "the InitialSpeedUp cohort would start slower than the others: its "
+           "initalSpeed (src/gameplay/variants/tuning_tests.h) must stay above "
+           "NormalRules' InitialSpeed (assets/skins/rules.json)";
+    EXPECT_EQ(BallMovementManager::Instance()->verticalSpeedAccelerationStepValue, 50);
 
     // The block shop's skins stay unlocked outside the cohort.
     StartInCohort(player, "UnlockAllSnakeSkins");

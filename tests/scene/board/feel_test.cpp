@@ -132,7 +132,10 @@ protected:
             auto& referee = Scene::Main().Create("Referee").Add<Referee>();
             play(player, referee);
             EXPECT_EQ(referee.timesThroughASolid, 0) << "seed " << seed;
-            EXPECT_LT(referee.longestStall, 0.5f) << "seed " << seed;
+            EXPECT_LT(referee.longestStall, 0.5f)
+                << "seed " << seed << ": the longest that the head took to climb by its own height without a "
+                << "hit, in seconds; the board's cell (src/gameplay/board/geometry.h) and the movement's "
+                << "steering (TuneMovement in src/scene/board/board.cpp) must leave it a way through";
             EXPECT_EQ(referee.numbersCovered, 0) << "seed " << seed;
             framesOnBadges += referee.framesOnBadges;
             EXPECT_EQ(player.host.errors, std::vector<std::string>{}) << "seed " << seed;

@@ -137,10 +137,16 @@ TEST_F(ActivationTest, ADelayedStepComesLateAndIsLostWhenTheControllerIsDisabled
     EXPECT_EQ(controller.activator->SelectedIndex(), 0);
     RunFor(0.2f);
     EXPECT_EQ(controller.activator->SelectedIndex(), 1);
-    controller.SetActive(false);
-    controller.Object().SetActive(false);
-    RunFor(1);
-    EXPECT_EQ(controller.activator->SelectedIndex(), 1);
+    // A hide, then a show.
+    for (const bool show : {false, true}) {
+        controller.SetActive(!show);
+        RunFor(1);
+        controller.SetActive(show);
+        controller.Object().SetActive(false);
+        RunFor(1);
+        EXPECT_EQ(controller.activator->SelectedIndex(), show ? 0 : 1) << (show ? "a show" : "a hide");
+        controller.Object().SetActive(true);
+    }
 }
 
 TEST_F(ActivationTest, TheLastCallWinsOverAStepStillWaiting) {

@@ -42,10 +42,12 @@ TEST_F(DraggingTest, TheObjectFollowsASwipeUntilTheFingerLifts) {
 }
 
 TEST_F(DraggingTest, AForcedStartNeedsNoMovement) {
+    const float minDistance = controller.swipe.minDistance;
     TouchDown({100, 100});
     handle.ForceDraggingStart();
     EXPECT_TRUE(handle.IsDragging());
-    EXPECT_EQ(controller.swipe.minDistance, 5);
+    // The threshold that it waived to start is the controller's again.
+    EXPECT_EQ(controller.swipe.minDistance, minDistance);
 }
 
 TEST_F(DraggingTest, OnlyAFingerThatIsDownCanBeGivenTheDrag) {

@@ -105,15 +105,15 @@ std::string Told(const Quarter& quarter) {
 }
 
 // The bot plays long: each quarter is played once, and the test is given the time that takes under the
-// sanitizers (tests/CMakeLists.txt). Sixty plays a quarter make a rate, not a rule: the bounds below held
-// from each of 582 bases (every one from 1 to 391 and from 20011 to 20201, ten seeds on from each), where the
-// third quarter was won about 5 more times in 60 than the last on average, yet up to 5 fewer from a few
-// bases, and from 300007, 1234567, 4000037 and 9000001.
+// sanitizers (tests/CMakeLists.txt). Ten seeds a challenge make a rate, not a rule: when they were set, the
+// bounds below held from every base from 1 to 391 and from 20011 to 20201 (ten seeds on from each), where the
+// third quarter was won about a twelfth of its plays more often than the last on average, yet up to a twelfth
+// less often from a few bases, and from 300007, 1234567, 4000037 and 9000001.
 TEST(ChallengeDifficulty, TheFirstQuarterIsMostlyWonAndTheLaterOnesAreLostMoreOftenDownTheList) {
     ASSERT_GE(ChallengeNames().size(), 4U);
     std::vector<Quarter> quarters;
     for (int index = 0; index < 4; ++index) quarters.push_back(PlayQuarter(index));
-    // From every base tried it was won 46 times in 60 or more.
+    // From every base tried it was won more than three times in four, if barely from some.
     EXPECT_GT(quarters[0].won, quarters[0].played * 3 / 4)
         << "the careful bot won the first quarter of the list no more than three times in four: "
         << Told(quarters[0]);
@@ -122,8 +122,8 @@ TEST(ChallengeDifficulty, TheFirstQuarterIsMostlyWonAndTheLaterOnesAreLostMoreOf
         return static_cast<double>(quarter.won) / quarter.played;
     };
     for (std::size_t next = 1; next < quarters.size(); ++next) {
-        // From every base tried a quarter was won at most 5 times in 60 more than the one before it, and at
-        // least 10 fewer than the one two before.
+        // From every base tried a quarter was won at most a twelfth of its plays more often than the one
+        // before it, and at least a sixth less often than the one two before.
         constexpr double leeway = 0.1;
         const Quarter& before = quarters[next - 1];
         EXPECT_LE(share(quarters[next]), share(before) + leeway)

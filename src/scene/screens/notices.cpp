@@ -25,10 +25,10 @@ Tween DropInAndOut(SceneObject& notice) {
 
 void BuildNotices(const Stage& stage) {
     const Widget notice =
-        Box(stage.curtain, {980, 300}, theme::raised, 40).Named("Notice").At(anchor::top, {0, -260}).Hidden();
+        Box(stage.curtain, {980, 300}, theme::raised, 40).Named("Notice").At(anchor::top, {0, -440}).Hidden();
     const Widget text = Text(notice, "", {.size = 40, .width = 900, .lines = 5}).Stretched({40, 40, 24, 24});
     WhileEnabled(notice, DropInAndOut);
-    // Off first, so that a second notice plays it afresh.
+    // Below the score. Off first, so that a second notice plays it afresh.
     Notices::onNotice.Subscribe(&notice.Object(), [notice, text](std::string_view message) {
         text.Get<Label>().SetText(message);
         notice.Hidden().Object().SetActive(true);

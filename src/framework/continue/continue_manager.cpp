@@ -1,7 +1,5 @@
 #include "framework/continue/continue_manager.h"
 
-#include <utility>
-
 #include "engine/core/time.h"
 #include "engine/host/application.h"
 #include "kits/ads/ads_manager.h"

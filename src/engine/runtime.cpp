@@ -1,10 +1,13 @@
 #include "engine/runtime.h"
 
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/core/launch_state.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/host/application.h"
+#include "engine/host/notices.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/debug_lines.h"
@@ -16,6 +19,16 @@
 
 namespace coilrun {
 namespace {
+
+/// A save held up for a moment, as by a backup that reads the file, succeeds a few frames later.
+constexpr double lastingTroubleSeconds = 2;
+
+/// What a player loses when the saves have failed for that long.
+std::string LostSpan(double seconds) {
+    if (seconds < 10) return "the last few seconds";
+    if (seconds < 120) return fmt::format("the last {:.0f} seconds", seconds);
+    return fmt::format("the last {:.0f} minutes", seconds / 60);
+}
 
 void RunFixedStep(Scene& scene) {
     FrameClock::SetInFixedStep(true);
@@ -60,8 +73,7 @@ Runtime::~Runtime() {
     Application::AnnounceQuit();
     Scene::Main().Clear();
     Scene::Overlay().Clear();
-    TellOfFailedSave(Preferences::Commit(Preferences::Moment::Quit),
-                     "Your last progress could not be saved: {}.");
+    SaveAtQuit();
 }
 
 void Runtime::Frame() {
@@ -71,26 +83,55 @@ void Runtime::Frame() {
     RunScene(Scene::Overlay(), 0);
     if (!Application::IsSuspended()) RunScene(Scene::Main(), FrameClock::RunGameTime());
     if (host.WantsPicture()) Graphics::Present();
-    TellOfFailedSave(Preferences::Commit(), "Your progress is not being saved: {}. The game keeps trying.");
-}
-
-void Runtime::OpenStore() {
-    try {
-        if (const std::optional<std::filesystem::path> aside = Preferences::Open(host.DataFolder())) {
-            host.ShowMessage(
-                fmt::format("Your saved progress was damaged, so the game starts afresh. The "
-                            "damaged file is kept as {}.",
-                            aside->string()));
-        }
-    } catch (const StoreError& error) {
-        if (error.cause == StoreError::Cause::InUse) throw;
-        host.ShowMessage(fmt::format("Your progress will not be saved: {}.", error.what()));
+    Save();
+    if (!std::exchange(pictured, true)) {
+        for (const std::string& message : std::exchange(launchMessages, {})) host.ShowMessage(message);
     }
 }
 
-void Runtime::TellOfFailedSave(const std::optional<std::string>& trouble,
-                               fmt::format_string<const std::string&> text) {
-    if (trouble) host.ShowMessage(fmt::format(text, *trouble));
+void Runtime::OpenStore() {
+    const Preferences::Opening opening = Preferences::Open(host.DataFolder());
+    if (opening.setAside) {
+        Tell(fmt::format(
+            "Your saved progress was damaged, so the game starts afresh. The damaged file is kept "
+            "as {}.",
+            opening.setAside->string()));
+    }
+    if (opening.readOnly) {
+        Tell(fmt::format("Your progress will not be saved: {}.{}", *opening.readOnly,
+                         opening.latestUnread ? " Your latest progress could not be read either, so the game "
+                                                "goes on from an earlier save."
+                                              : ""));
+    }
+}
+
+void Runtime::Save() {
+    const std::optional<std::string> trouble = Preferences::Commit();
+    const double now = host.SteadySeconds();
+    if (!trouble) {
+        failingSince.reset();
+        failureTold = false;
+        return;
+    }
+    if (!failingSince) {
+        failingSince = now;
+        Log::Warning("Progress could not be saved, and the game keeps trying: {}", *trouble);
+    }
+    if (now - *failingSince < lastingTroubleSeconds || std::exchange(failureTold, true)) return;
+    Tell(fmt::format("Your progress is not being saved: {}. The game keeps trying.", *trouble));
+}
+
+void Runtime::SaveAtQuit() {
+    const std::optional<std::string> trouble = Preferences::Commit(Preferences::Moment::Quit);
+    if (!trouble) return;
+    const double now = host.SteadySeconds();
+    host.ShowMessage(fmt::format("Your progress of {} could not be saved, and is lost: {}.",
+                                 LostSpan(now - failingSince.value_or(now)), *trouble));
+}
+
+void Runtime::Tell(std::string message) {
+    if (pictured) return Notices::Post(std::move(message));
+    launchMessages.push_back(std::move(message));
 }
 
 }  // namespace coilrun

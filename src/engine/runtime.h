@@ -2,8 +2,7 @@
 
 #include <optional>
 #include <string>
-
-#include <fmt/format.h>
+#include <vector>
 
 #include "engine/host/host.h"
 
@@ -30,13 +29,21 @@ private:
     };
 
     void OpenStore();
-    /// Once a launch, at the first save that fails; `text` takes the trouble.
-    void TellOfFailedSave(const std::optional<std::string>& trouble,
-                          fmt::format_string<const std::string&> text);
+    /// Tells the player of trouble with saving that has lasted, once for each stretch of it.
+    void Save();
+    void SaveAtQuit();
+    /// In a box over the first picture at launch, and in the game's own notices after it.
+    void Tell(std::string message);
 
     Host& host;
     Binding binding;
     double launchedAt;
+    /// Told once the first picture is up.
+    std::vector<std::string> launchMessages;
+    bool pictured = false;
+    /// Since when the changes have failed to be saved.
+    std::optional<double> failingSince;
+    bool failureTold = false;
 };
 
 }  // namespace coilrun

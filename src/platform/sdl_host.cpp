@@ -1,5 +1,6 @@
 #include "platform/sdl_host.h"
 
+#include <algorithm>
 #include <random>
 #include <thread>
 #include <utility>
@@ -32,9 +33,31 @@ void WriteLine(CappedFile* log, LogLevel level, std::string_view line) {
     if (level == LogLevel::Error) fmt::print(stderr, "{}\n", line);
 }
 
+/// SDL's boxes do not wrap their text, and one long line would run off a phone's screen.
+std::string Wrapped(std::string_view text) {
+    constexpr std::size_t columns = 56;
+    std::string wrapped;
+    std::size_t line = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (line > 0 && line + 1 + word.size() > columns) {
+            wrapped += '\n';
+            line = 0;
+        } else if (line > 0) {
+            wrapped += ' ';
+            ++line;
+        }
+        wrapped += word;
+        line += word.size();
+        start = end + 1;
+    }
+    return wrapped;
+}
+
 /// Where there is no display this fails at once.
 void ShowMessageBox(const std::string& title, std::string_view message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), std::string(message).c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), Wrapped(message).c_str(), nullptr);
 }
 
 std::string PreferredLanguage() {

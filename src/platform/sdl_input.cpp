@@ -64,6 +64,9 @@ std::optional<InputEvent> TranslateEvent(const SDL_Event& event, const Viewport&
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return InputEvent{.kind = Kind::FocusLost};
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 return InputEvent{.kind = Kind::FocusGained};
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                return InputEvent{.kind = Kind::Hidden};
             break;
         default: break;
     }

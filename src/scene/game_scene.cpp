@@ -23,6 +23,7 @@
 #include "scene/screens/name_field.h"
 #include "scene/screens/near_miss.h"
 #include "scene/screens/no_video_notice.h"
+#include "scene/screens/notices.h"
 #include "scene/screens/options.h"
 #include "scene/screens/rating.h"
 #include "scene/screens/upgrades.h"
@@ -76,6 +77,7 @@ void BuildGameScene(Scene& scene) {
     BuildUpgrades(stage);
     BuildConnectionLost(stage);
     BuildNoVideoNotice(stage);
+    BuildNotices(stage);
 
     BuildTestVariants(stage, shops.blocks);
     BuildLocalTests(stage);

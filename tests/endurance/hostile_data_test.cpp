@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include "endurance/endurance.h"
+#include "engine/host/notices.h"
 #include "engine/storage/preferences.h"
 #include "gameplay/snake/ball_snake.h"
 #include "playtest/bot.h"
@@ -149,9 +150,12 @@ TEST(FullDiskTest, TheGamePlaysOnSaysSoAndLosesNothingThatWasSaved) {
         const FullDisk full;
         Monkey(player, 1).Play(120);
         EXPECT_TRUE(ReachesARun(player));
+        EXPECT_THAT(Notices::Posted(), ::testing::ElementsAre(::testing::HasSubstr("is not being saved")));
         player.Quit();
     }
-    EXPECT_THAT(player.host.messages, ::testing::ElementsAre(::testing::HasSubstr("is not being saved")));
+    // In a box only as the game ends, when there is nowhere else to say it.
+    EXPECT_THAT(player.host.messages,
+                ::testing::ElementsAre(::testing::HasSubstr("could not be saved, and is lost")));
     EXPECT_EQ(PreferenceFile(player.host.dataFolder / Preferences::fileName).ReadAll(), saved);
 }
 

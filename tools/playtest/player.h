@@ -8,6 +8,7 @@
 #include "engine/storage/preference_file.h"
 #include "engine/storage/temporary_folder.h"
 #include "playtest/playtest_host.h"
+#include "playtest/progress_holder.h"
 #include "sdk/tamrisk_sdk.h"
 
 namespace coilrun {
@@ -50,6 +51,8 @@ public:
     std::optional<std::string> records;
     /// The names of the analytics events recorded since launch.
     std::vector<std::string> events;
+    /// Another program that holds the progress file meanwhile.
+    std::optional<ProgressHolder> holder;
 
 private:
     void Touch(InputEvent::Kind kind, Vec2 position);

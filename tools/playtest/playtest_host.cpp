@@ -18,6 +18,11 @@ void PlaytestHost::WriteLog(LogLevel level, std::string_view line) {
     if (!quiet) fmt::print(stderr, "{}\n", line);
 }
 
+void PlaytestHost::ShowMessage(std::string_view message) {
+    HeadlessHost::ShowMessage(message);
+    WriteLog(LogLevel::Error, message);
+}
+
 void PlaytestHost::Present(const Picture& picture) {
     cellsRasterised += picture.patches.size();
     if (offscreen) lastPicture = offscreen->Draw(picture);

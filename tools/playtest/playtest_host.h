@@ -15,6 +15,8 @@ public:
     Bitmap TakePicture();
 
     void WriteLog(LogLevel level, std::string_view line) override;
+    /// Logged as well, as the window's host does.
+    void ShowMessage(std::string_view message) override;
     void Present(const Picture& picture) override;
     std::optional<Bitmap> RasteriseSvg(std::string_view svg, glm::ivec2 size) override;
     void PlayHaptic(int) override {}

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/host/wall_clock.h"
+#include "engine/storage/preferences.h"
 #include "platform/viewport.h"
 #include "playtest/bot.h"
 #include "playtest/monkey.h"
@@ -98,6 +99,12 @@ void StoreValue(Player& player, Arguments& arguments) {
     player.Store(key, ToPreference(ParseJson(arguments.Rest())));
 }
 
+void HoldProgress(Player& player, Arguments& arguments) {
+    player.holder.reset();
+    if (arguments.NextOf<bool>({{"on", true}, {"off", false}}))
+        player.holder.emplace(player.host.dataFolder / Preferences::fileName);
+}
+
 void PressKey(Player& player, Arguments& arguments) {
     player.Press(arguments.NextOf<Key>(
         {{"Escape", Key::Escape}, {"Return", Key::Return}, {"Backspace", Key::Backspace}, {"F1", Key::F1}}));
@@ -140,6 +147,7 @@ const std::map<std::string, Command>& Commands() {
          [](Player& player, Arguments& args) { player.host.SetWallClock(ParseLocalTime(args.Next())); }},
         {"records", [](Player& player, Arguments& args) { player.records = args.Rest(); }},
         {"store", StoreValue},
+        {"hold", HoldProgress},
         {"ads",
          [](Player& player, Arguments& args) {
              player.SetAdsEnabled(args.NextOf<bool>({{"on", true}, {"off", false}}));

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "engine/core/time.h"
+#include "engine/host/notices.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
@@ -112,6 +113,11 @@ Json ReadState(const Player& player, std::string_view only) {
     field("events", [&] { return player.events; });
     field("opened", [&] { return player.host.openedAddresses; });
     field("errors", [&] { return player.host.errors; });
+    field("messages", [&] {
+        std::vector<std::string> messages = player.host.messages;
+        std::ranges::copy(Notices::Posted(), std::back_inserter(messages));
+        return messages;
+    });
     if (state.empty()) throw std::runtime_error(fmt::format("the state has no field {}", only));
     return state;
 }

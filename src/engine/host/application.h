@@ -13,6 +13,8 @@ class Application {
 public:
     /// Raised with false when the window loses focus or a system screen covers the game, and with true after.
     static inline Event<bool> onFocus;
+    /// Raised when the window is hidden or minimised, from where a phone may end the app without a word.
+    static inline Event<> onBackground;
     /// Raised once, before the scenes are destroyed.
     static inline Event<> onQuit;
 

@@ -68,7 +68,10 @@ public:
     std::string Clipboard() const override { return clipboard; }
     void SetClipboard(std::string_view text) override { clipboard = text; }
     void OpenAddress(std::string_view address) override { openedAddresses.emplace_back(address); }
-    void MoveToBackground() override { ++movesToBackground; }
+    void MoveToBackground() override {
+        ++movesToBackground;
+        Send({.kind = InputEvent::Kind::Hidden});
+    }
     std::string LanguageCode() const override { return languageCode; }
     bool IsOnline() const override { return online; }
 

@@ -40,7 +40,9 @@ struct InputEvent {
         KeyUp,
         Text,
         FocusLost,
-        FocusGained
+        FocusGained,
+        /// The window was hidden or minimised.
+        Hidden
     };
 
     Kind kind{};

@@ -108,6 +108,7 @@ bool Apply(const InputEvent& event) {
         case Kind::Text: devices->typed += event.text; break;
         case Kind::FocusLost: LoseFocus(); break;
         case Kind::FocusGained: Application::SetWindowFocus(true); break;
+        case Kind::Hidden: Application::onBackground.Raise(); break;
     }
     return true;
 }

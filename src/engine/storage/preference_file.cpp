@@ -1,5 +1,6 @@
 #include "engine/storage/preference_file.h"
 
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <utility>
@@ -14,7 +15,9 @@ using Cause = StoreError::Cause;
 
 constexpr int openingWaitMilliseconds = 2000;
 
-Cause CauseOf(int code) {
+Cause CauseOf(sqlite3* database, int code) {
+    // The database calls a full disk that it meets while making its journal an I/O error.
+    if (code == SQLITE_FULL || sqlite3_system_errno(database) == ENOSPC) return Cause::Full;
     switch (code) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return Cause::Busy;
@@ -28,7 +31,7 @@ Cause CauseOf(int code) {
 
 int Checked(sqlite3* database, int code) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
-    throw StoreError(CauseOf(code), sqlite3_errmsg(database));
+    throw StoreError(CauseOf(database, code), sqlite3_errmsg(database));
 }
 
 class Statement {
@@ -130,17 +133,20 @@ PreferenceFile::PreferenceFile(const std::string& name, int flags) : database(nu
     }
 }
 
-PreferenceMap PreferenceFile::ReadWithoutWriting(const std::filesystem::path& path) {
+PreferenceFile::ReadOnlyCopy PreferenceFile::ReadWithoutWriting(const std::filesystem::path& path) {
     try {
-        return PreferenceFile(path.string(), SQLITE_OPEN_READONLY).ReadAll();
+        return {PreferenceFile(path.string(), SQLITE_OPEN_READONLY).ReadAll()};
     } catch (const StoreError& error) {
         if (error.cause == Cause::Damaged) throw;
     }
     // A folder that cannot be written cannot hold the journal's index either. The file is whole without
-    // its journal then, for a game that quits merges the journal into it.
-    return PreferenceFile(fmt::format("file:{}?immutable=1", EscapedForUri(path.string())),
-                          SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)
-        .ReadAll();
+    // its journal, but a game that was killed left its last frames there.
+    std::error_code error;
+    const auto journal = std::filesystem::file_size(path.string() + "-wal", error);
+    return {PreferenceFile(fmt::format("file:{}?immutable=1", EscapedForUri(path.string())),
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)
+                .ReadAll(),
+            !error && journal > 0};
 }
 
 PreferenceMap PreferenceFile::ReadAll() {

@@ -19,8 +19,8 @@ using PreferenceKeys = std::set<std::string, std::less<>>;
 
 struct StoreError : std::runtime_error {
     /// `InUse`: another copy of the game has the data folder. `Busy`: another program held the file for
-    /// longer than the store waits.
-    enum class Cause { InUse, Busy, Damaged, Unwritable };
+    /// longer than the store waits. `Full`: the disk has no room.
+    enum class Cause { InUse, Busy, Damaged, Unwritable, Full };
 
     StoreError(Cause cause, const std::string& reason) : std::runtime_error(reason), cause(cause) {}
     Cause cause;
@@ -32,9 +32,14 @@ class PreferenceFile {
 public:
     explicit PreferenceFile(const std::filesystem::path& path);
 
+    struct ReadOnlyCopy {
+        PreferenceMap values;
+        /// The journal that holds the latest frames could not be read with the file.
+        bool latestUnread = false;
+    };
     /// What a file that cannot be written holds, read without changing it, also in a folder that cannot be
     /// written.
-    static PreferenceMap ReadWithoutWriting(const std::filesystem::path& path);
+    static ReadOnlyCopy ReadWithoutWriting(const std::filesystem::path& path);
 
     PreferenceMap ReadAll();
     /// Writes the changed keys in one transaction. A key that `values` lacks is deleted.

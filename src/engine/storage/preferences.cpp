@@ -23,8 +23,6 @@ struct Store {
     std::optional<FolderLock> running;
     std::optional<PreferenceFile> file;
     std::filesystem::path path;
-    bool failing = false;
-    bool told = false;
 };
 
 LaunchState<Store> store;
@@ -51,9 +49,12 @@ void Load(const std::filesystem::path& path) {
     store->file = std::move(file);
 }
 
-/// The database's own words for a read-only file, "disk I/O error", would send the player astray.
+/// The database's own words for a read-only file or a full disk, "disk I/O error", would send the player
+/// astray.
 std::string Trouble(const std::filesystem::path& path, const StoreError& error) {
-    const char* trouble = error.cause == Cause::Busy ? "is held by another program" : "cannot be written";
+    const char* trouble = error.cause == Cause::Busy   ? "is held by another program"
+                          : error.cause == Cause::Full ? "cannot be written, for the disk is full"
+                                                       : "cannot be written";
     return fmt::format("{} {} ({})", path.string(), trouble, error.what());
 }
 
@@ -63,12 +64,15 @@ std::optional<std::string> FolderTrouble(const std::filesystem::path& folder) {
     return fmt::format("the folder {} cannot be written ({})", folder.string(), std::strerror(errno));
 }
 
-/// The progress that cannot be saved can still be played.
-void LoadWithoutSaving(const std::filesystem::path& path) {
+/// The progress that cannot be saved can still be played. Answers whether its latest frames were left unread.
+bool LoadWithoutSaving(const std::filesystem::path& path) {
     try {
-        store->values = PreferenceFile::ReadWithoutWriting(path);
+        PreferenceFile::ReadOnlyCopy copy = PreferenceFile::ReadWithoutWriting(path);
+        store->values = std::move(copy.values);
+        return copy.latestUnread;
     } catch (const StoreError& error) {
         Log::Warning("The saved progress cannot be read either: {}", error.what());
+        return false;
     }
 }
 
@@ -131,20 +135,20 @@ void Preferences::DeleteKey(std::string_view key) {
     if (store->values.erase(std::string(key)) > 0) store->changed.emplace(key);
 }
 
-std::optional<std::filesystem::path> Preferences::Open(const std::filesystem::path& folder) {
-    if (folder.empty()) throw StoreError(Cause::Unwritable, "there is no data folder");
+Preferences::Opening Preferences::Open(const std::filesystem::path& folder) {
+    if (folder.empty()) return {.readOnly = "there is no data folder"};
     const std::filesystem::path path = folder / fileName;
     const std::scoped_lock lock(store->mutex);
     store->path = path;
     try {
         // The game's own lock tells a second copy of it from another program that merely has the file open.
         store->running.emplace(folder / lockName);
-        return LoadOrStartAfresh(path);
+        return {.setAside = LoadOrStartAfresh(path)};
     } catch (const StoreError& error) {
         if (error.cause == Cause::InUse) throw;
         store->file.reset();
-        LoadWithoutSaving(path);
-        throw StoreError(error.cause, FolderTrouble(folder).value_or(error.what()));
+        const bool latestUnread = LoadWithoutSaving(path);
+        return {.readOnly = FolderTrouble(folder).value_or(error.what()), .latestUnread = latestUnread};
     }
 }
 
@@ -157,11 +161,8 @@ std::optional<std::string> Preferences::Commit(Moment moment) {
             store->file->Write(store->values, store->changed);
         }
         store->changed.clear();
-        store->failing = false;
     } catch (const StoreError& error) {
-        if (std::exchange(store->failing, true)) return std::nullopt;
-        if (!std::exchange(store->told, true)) return Trouble(store->path, error);
-        Log::Error("Progress could not be saved: {}", Trouble(store->path, error));
+        return Trouble(store->path, error);
     }
     return std::nullopt;
 }

@@ -30,13 +30,21 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
 
-    /// Loads the store from a data folder; a damaged file is set aside for a fresh one, and its new name is
-    /// the answer. Throws `StoreError` with `InUse` when another copy of the game has the folder. Throws it
-    /// too, naming what is at fault, when the folder, its lock or its file cannot be written or another
-    /// program holds the file too long: then what the file holds is read, and the store works in memory.
-    static std::optional<std::filesystem::path> Open(const std::filesystem::path& folder);
-    /// Writes what has changed; what could not be written is tried again later. Answers why, at the first
-    /// failure since the store was opened. At quit it waits a moment for another program that holds the file.
+    /// What opening the store found, for the player to hear of.
+    struct Opening {
+        /// A damaged file was set aside for a fresh one, under this name.
+        std::optional<std::filesystem::path> setAside;
+        /// What is at fault when the folder, its lock or its file cannot be written, or another program
+        /// holds the file too long: then what the file holds is read, and the store works in memory.
+        std::optional<std::string> readOnly;
+        /// The latest progress, in the journal of a file that cannot be written, could not be read.
+        bool latestUnread = false;
+    };
+    /// Loads the store from a data folder. Throws `StoreError` with `InUse` when another copy of the game has
+    /// the folder.
+    static Opening Open(const std::filesystem::path& folder);
+    /// Writes what has changed; what could not be written is tried again later, and the answer says why. At
+    /// quit it waits a moment for another program that holds the file.
     enum class Moment { Frame, Quit };
     static std::optional<std::string> Commit(Moment moment = Moment::Frame);
 };

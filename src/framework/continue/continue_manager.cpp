@@ -1,17 +1,23 @@
 #include "framework/continue/continue_manager.h"
 
-#include <utility>
-
 #include "engine/core/time.h"
+#include "engine/host/application.h"
 #include "kits/ads/ads_manager.h"
 
 namespace coilrun {
 
+void ContinueManager::OnAwake() {
+    ClaimInstance();
+    Application::onQuit.Subscribe(this, &ContinueManager::OnLeavingTheGame);
+    Application::onBackground.Subscribe(this, &ContinueManager::OnLeavingTheGame);
+}
+
 void ContinueManager::NotifyContinueOpportunity() {
-    waitForGameOverConfirmation = true;
-    if (continueUsedThisPlay >= maxContinueByPlay) return NotifyGameOverConfirmed();
-    continueAvailable = true;
-    continueCountdownInProgress = true;
+    if (Decided()) return;
+    if (continueUsedThisPlay >= maxContinueByPlay) return ConfirmRunEnd();
+    // Its screen stays up for a tap, as when an offer runs out.
+    if (!CanOfferContinue()) return ConfirmRunEnd(false);
+    decision = Decision::Offering;
     continueCountdownRemainingTime = continueCountdownDuration;
     beforeContinueAvailable.Raise();
     onContinueAvailableChange.Raise(true);
@@ -20,9 +26,8 @@ void ContinueManager::NotifyContinueOpportunity() {
 
 bool ContinueManager::Continue() {
     // A final game over has been paid for already.
-    if (!GetGame().IsGameOver() || confirmedThisPlay) return false;
-    continueAvailable = false;
-    continueCountdownInProgress = false;
+    if (!GetGame().IsGameOver() || Decided()) return false;
+    decision = Decision::Awaiting;
     ++continueUsedThisPlay;
     onContinueAvailableChange.Raise(false);
     GetGame().CancelGameOver();
@@ -31,85 +36,88 @@ bool ContinueManager::Continue() {
     return true;
 }
 
-void ContinueManager::NotifyGameOverConfirmed() {
-    if (Confirm()) onConfirmedGameOverLeft.Raise();
-}
-
-bool ContinueManager::Confirm() {
-    if (!std::exchange(waitForGameOverConfirmation, false)) return false;
-    confirmedThisPlay = true;
-    onGameOverConfirmed.Raise();
-    return true;
-}
-
-// A run that can no longer go on is over, and is paid for now: a player who closes the game at its final
-// screen keeps what it earned.
-void ContinueManager::EndOffer() {
-    StopCountdown();
-    if (videoPending) return;
-    StopContinueAvailable();
-    if (GetGame().IsGameOver() && Confirm()) leavePending = true;
-}
-
-void ContinueManager::ConfirmRunEnd() {
-    if (confirmedThisPlay) return;
-    waitForGameOverConfirmation = true;
-    NotifyGameOverConfirmed();
-}
-
-void ContinueManager::DropCancelledGameOver() {
-    if (!GetGame().IsGameOver()) waitForGameOverConfirmation = false;
-}
-
-void ContinueManager::StopContinueAvailable() {
-    if (std::exchange(continueAvailable, false)) onContinueAvailableChange.Raise(false);
-}
-
-void ContinueManager::StopCountdown() {
-    if (std::exchange(continueCountdownInProgress, false)) onContinueCountdownToggle.Raise(false);
-}
-
-void ContinueManager::OnLoadGame() {
-    continueUsedThisPlay = 0;
-    confirmedThisPlay = false;
-    continueCountdownInProgress = false;
-    videoPending = false;
-}
-
-void ContinueManager::OnLoadGameEnd() {
-    StopContinueAvailable();
-    NotifyGameOverConfirmed();
-    if (std::exchange(leavePending, false)) onConfirmedGameOverLeft.Raise();
-}
-
-void ContinueManager::Update() {
-    if (!continueCountdownInProgress) return;
-    continueCountdownRemainingTime -= Time::Delta();
-    if (continueCountdownRemainingTime <= 0) EndOffer();
-}
-
-void ContinueManager_Ads::TryToWatchARewardedToContinue() {
-    if (UniAds::AdsManager* ads = UniAds::AdsManager::Instance()) {
-        WatchVideoToContinue(*ads);
-    } else {
-        Continue();
+void ContinueManager::ConfirmRunEnd(bool leave) {
+    if (!Decided()) {
+        StopCountdown();
+        StopContinueAvailable();
+        decision = Decision::Final;
+        onGameOverConfirmed.Raise();
+    }
+    if (leave && decision == Decision::Final) {
+        decision = Decision::Left;
+        onConfirmedGameOverLeft.Raise();
     }
 }
 
-void ContinueManager::WatchVideoToContinue(UniAds::AdsManager& ads) {
-    videoPending = true;
-    ads.ShowRewardedAd(Bind(&ContinueManager::OnContinueVideoEnd));
+void ContinueManager::DropCancelledGameOver() {
+    if (decision == Decision::Awaiting && !GetGame().IsGameOver()) decision = Decision::Open;
+}
+
+void ContinueManager::StopContinueAvailable() {
+    if (!Offered()) return;
+    decision = Decision::Awaiting;
+    onContinueAvailableChange.Raise(false);
+}
+
+void ContinueManager::StopCountdown() {
+    if (!Offered() || continueCountdownRemainingTime <= 0) return;
+    continueCountdownRemainingTime = 0;
+    onContinueCountdownToggle.Raise(false);
+}
+
+void ContinueManager::BeginWatching() {
+    if (decision == Decision::Offering) decision = Decision::Watching;
 }
 
 // A video started in time continues also when it ends after the countdown; one that did not pay ends the
 // run then.
-void ContinueManager::OnContinueVideoEnd(bool watched) {
-    videoPending = false;
-    if (watched) {
+void ContinueManager::EndWatching(bool paid) {
+    if (decision != Decision::Watching) return;
+    decision = Decision::Offering;
+    if (paid) {
         Continue();
-    } else if (!continueCountdownInProgress) {
-        EndOffer();
+    } else if (continueCountdownRemainingTime <= 0) {
+        ConfirmRunEnd(false);
     }
+}
+
+void ContinueManager::OnLoadGame() {
+    continueUsedThisPlay = 0;
+    continueCountdownRemainingTime = 0;
+    decision = Decision::Open;
+}
+
+void ContinueManager::OnLoadGameEnd() {
+    if (decision != Decision::Open) ConfirmRunEnd();
+}
+
+// A run that can no longer go on is over, and is paid for now: a player who closes the game at its final
+// screen keeps what it earned.
+void ContinueManager::Update() {
+    if (!Offered() || continueCountdownRemainingTime <= 0) return;
+    continueCountdownRemainingTime -= Time::Delta();
+    if (continueCountdownRemainingTime > 0) return;
+    onContinueCountdownToggle.Raise(false);
+    if (decision == Decision::Offering) ConfirmRunEnd(false);
+}
+
+void ContinueManager::OnLeavingTheGame() {
+    if (GetGame().IsGameOver()) ConfirmRunEnd(false);
+}
+
+void ContinueManager_Ads::TryToWatchARewardedToContinue() {
+    UniAds::AdsManager* ads = UniAds::AdsManager::Instance();
+    if (!ads) {
+        Continue();
+        return;
+    }
+    BeginWatching();
+    ads->ShowRewardedAd(Bind(&ContinueManager_Ads::OnContinueVideoEnd));
+}
+
+bool ContinueManager_Ads::CanOfferContinue() const {
+    const UniAds::AdsManager* ads = UniAds::AdsManager::Instance();
+    return !ads || ads->RewardedAdAvailable();
 }
 
 }  // namespace coilrun

@@ -3,14 +3,27 @@
 #include "framework/game/game_behaviour.h"
 
 namespace coilrun {
-namespace UniAds {
-class AdsManager;
-}
 
 /// Offers to continue after a death, and decides the one moment at which a game over becomes final: at once
-/// when no continue is left, when the offer runs out, and otherwise at the next load end.
+/// when no continue can be offered, when the offer runs out, when the player leaves the game meanwhile, and
+/// otherwise at the next load end.
 class ContinueManager : public GameBehaviour, public Singleton<ContinueManager> {
 public:
+    /// Where the decision on the run stands.
+    enum class Decision {
+        /// No game over awaits one.
+        Open,
+        /// A game over without an offer: a continue cancelled it, or the offer was withdrawn. The run's end
+        /// decides it.
+        Awaiting,
+        Offering,
+        /// The continue is being paid for.
+        Watching,
+        /// Confirmed; its screen is still up.
+        Final,
+        Left,
+    };
+
     /// Raised after the game over has been cancelled.
     static inline Event<> onContinue;
     static inline Event<> beforeContinueAvailable;
@@ -19,25 +32,24 @@ public:
     /// Listeners can still read the finished run's score. What the run earned hangs on it, so that it is
     /// saved with the frame however the player leaves.
     static inline Event<> onGameOverConfirmed;
-    /// The confirmed game over is left: with the confirmation, unless an offer ran out, whose screen stays up
-    /// until the restart. What a tap to restart brings hangs on it: an interstitial's opportunity, the
-    /// rating box, the way back to a challenge's menu.
+    /// The confirmed game over is left: with the confirmation, unless an offer ran out or the player went
+    /// away, whose screen stays up until the restart. What a tap to restart brings hangs on it: an
+    /// interstitial's opportunity, the rating box, the way back to a challenge's menu.
     static inline Event<> onConfirmedGameOverLeft;
 
     int maxContinueByPlay = 1;
     float continueCountdownDuration = 5;
 
     float CountdownRemainingTime() const { return continueCountdownRemainingTime; }
+    Decision CurrentDecision() const { return decision; }
 
     /// Call at each game over.
     void NotifyContinueOpportunity();
     /// Cancels the game over, offered or not; false when there is none, or when it is final already.
     bool Continue();
-    /// Makes the game over final now, if one awaits that.
-    void NotifyGameOverConfirmed();
-    /// Makes the run final as a game over would, also when it ended without one; once a play, so that a game
-    /// over that a continue cancelled is not confirmed besides.
-    void ConfirmRunEnd();
+    /// Makes the run final now, once a play, also when it ended without a game over. `leave` leaves it too,
+    /// now or once it is final; otherwise the next load end does.
+    void ConfirmRunEnd(bool leave = true);
     /// The run ended without a death, as a completed level does: a game over that a continue cancelled is
     /// dropped, and the next load end confirms nothing. A game over still standing is kept.
     void DropCancelledGameOver();
@@ -46,29 +58,26 @@ public:
     void StopCountdown();
 
 protected:
-    /// Continues once a rewarded video has been watched to its end.
-    void WatchVideoToContinue(UniAds::AdsManager& ads);
+    /// Whether a continue can be had now; a game over without one is final at once.
+    virtual bool CanOfferContinue() const { return true; }
+    /// The offer stands while the continue is paid for, and decides the run when that ends unpaid after
+    /// the countdown.
+    void BeginWatching();
+    void EndWatching(bool paid);
 
 private:
-    void OnAwake() override { ClaimInstance(); }
+    void OnAwake() override;
     void OnLoadGame() override;
     void OnLoadGameEnd() override;
     void Update() override;
-    /// Raises the confirmation alone; false when no game over awaited it.
-    bool Confirm();
-    void EndOffer();
-    void OnContinueVideoEnd(bool watched);
+    bool Decided() const { return decision == Decision::Final || decision == Decision::Left; }
+    bool Offered() const { return decision == Decision::Offering || decision == Decision::Watching; }
+    /// A player who leaves a game over that awaits its decision has declined to go on.
+    void OnLeavingTheGame();
 
-    bool continueAvailable = false;
-    bool continueCountdownInProgress = false;
+    Decision decision = Decision::Open;
     float continueCountdownRemainingTime = 0;
     int continueUsedThisPlay = 0;
-    bool waitForGameOverConfirmation = false;
-    bool confirmedThisPlay = false;
-    /// An offer ran out: its game over is confirmed, and the restart leaves it.
-    bool leavePending = false;
-    /// A video to continue is playing: when it ends, it decides an offer that ran out meanwhile.
-    bool videoPending = false;
 };
 
 /// A continue that costs a rewarded video.
@@ -81,6 +90,10 @@ public:
 
     /// In a scene without ads the continue is free.
     void TryToWatchARewardedToContinue();
+
+private:
+    bool CanOfferContinue() const override;
+    void OnContinueVideoEnd(bool watched) { EndWatching(watched); }
 };
 
 class ContinueOpportunity_OnGameOver : public GameBehaviour {

@@ -94,10 +94,12 @@ void LevelManager::OnAwake() {
 void LevelManager::OnEnable() {
     GameBehaviour::OnEnable();
     GameActions::OnLevelCompletedEnd.Subscribe(this, &LevelManager::LevelCompletedEnd);
+    ContinueManager::onGameOverConfirmed.Subscribe(this, &LevelManager::OnGameOverConfirmed);
 }
 
 void LevelManager::OnDisable() {
     GameActions::OnLevelCompletedEnd.Unsubscribe(this);
+    ContinueManager::onGameOverConfirmed.Unsubscribe(this);
 }
 
 void LevelManager::OnLoadGame() {
@@ -124,12 +126,21 @@ void LevelManager::OnGameStart() {
     levelInProgress = true;
 }
 
-void LevelManager::OnLoadGameEnd() {
+// A lost level is over once its death is final: a player who quits then starts it again as a restart would.
+void LevelManager::OnGameOverConfirmed() {
+    if (GetGame().IsGameOver()) EndLevelInProgress();
+}
+
+void LevelManager::EndLevelInProgress() {
     if (!std::exchange(levelInProgress, false)) return;
     SetSavedScore(0);
     SetSavedSnakeScore(0);
     SetSavedBallCount(0);
     SetSavedFuryCount(0);
+}
+
+void LevelManager::OnLoadGameEnd() {
+    EndLevelInProgress();
 }
 
 }  // namespace coilrun

@@ -68,6 +68,9 @@ private:
     void OnLoadGame() override;
     void OnGameStart() override;
     void OnLoadGameEnd() override;
+    void OnGameOverConfirmed();
+    /// The carried figures are for the next level alone.
+    void EndLevelInProgress();
 
     bool CarriesFigures() const { return LevelingActive() && remoteConfig.Value().saveStatsBetweenLevels; }
     Routine RestoreBalls();

@@ -57,6 +57,8 @@ void ChallengeManager::NotifyChallengeCompleted(bool success) {
         Spawner::ClearLevel();
     }
     spawner->SetEnabled(false);
+    // The run is paid for now, and its pause is left at its end: a player who quits meanwhile keeps both.
+    ContinueManager::Instance()->ConfirmRunEnd(false);
     CallAfter(Seconds(challengeCompletionDelay),
               Bind(success ? &ChallengeManager::ChallengeSuccessEnd : &ChallengeManager::ChallengeFailedEnd));
     onChallengeCompleted.Raise(success);

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/host/notices.h"
 #include "engine/storage/folder_lock.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/resources.h"
@@ -20,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -72,6 +74,9 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideUntouchedAndTheGameStartsAfresh) {
         const auto damaged = ReadFile(file);
         host.messages.clear();
         Relaunch();
+        // Over the first picture.
+        EXPECT_THAT(host.messages, IsEmpty());
+        RunFrames();
         const std::string aside = fmt::format("{}.damaged-{}", file.string(), number);
         EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr(aside))));
         EXPECT_TRUE(Preferences::All().empty());
@@ -80,6 +85,7 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideUntouchedAndTheGameStartsAfresh) {
     // Once: the fresh file is whole.
     host.messages.clear();
     Relaunch();
+    RunFrames();
     EXPECT_THAT(host.messages, IsEmpty());
 }
 
@@ -108,17 +114,28 @@ TEST_F(StorageTest, AnotherProgramThatHasTheFileOpenIsNoSecondCopyAndWritingWait
     Relaunch();
     EXPECT_EQ(Preferences::GetInt("coins"), 40);
 
-    // The player hears of the first save that fails, and once only.
-    for (const int coins : {41, 42}) {
+    // A save held up for a moment, as by a backup, is made a few frames later without a word; one held up
+    // for long is told in the game, once, and play goes on.
+    for (const auto& [coins, held] : {std::pair{41, 0.3f}, {42, 2.5f}, {43, 2.5f}}) {
         ASSERT_EQ(execute("BEGIN IMMEDIATE"), SQLITE_OK);
         Preferences::SetInt("coins", coins);
-        RunFrames(3);
+        RunFor(held);
+        if (coins == 43) break;
         ASSERT_EQ(execute("COMMIT"), SQLITE_OK);
         RunFrames();
     }
-    EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("is not being saved"), HasSubstr(file.string()),
+    EXPECT_THAT(Notices::Posted(), testing::SizeIs(2));
+    EXPECT_THAT(Notices::Posted(), Each(AllOf(HasSubstr("is not being saved"), HasSubstr(file.string()),
+                                              HasSubstr("held by another program"))));
+    EXPECT_THAT(host.messages, IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is not being saved"), HasSubstr("is not being saved")));
+    // Still held at quit: the player hears what is lost.
+    runtime.reset();
+    EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("of the last few seconds could not be saved"),
                                                  HasSubstr("held by another program"))));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+    ASSERT_EQ(execute("COMMIT"), SQLITE_OK);
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("coins"), 42);
 
     // The last save waits a moment for it.
     ASSERT_EQ(execute("BEGIN IMMEDIATE"), SQLITE_OK);
@@ -208,6 +225,7 @@ TEST_F(StorageTest, WithNowhereToWriteTheGameSaysSoAndPlaysOn) {
         RunFrames();
         EXPECT_EQ(Preferences::GetInt("coins"), 40);
         EXPECT_THAT(host.messages, ElementsAre(HasSubstr("will not be saved")));
+        EXPECT_THAT(host.messages, Each(Not(HasSubstr("latest"))));
     }
 }
 
@@ -229,6 +247,7 @@ TEST_F(StorageTest, TroubleWithTheLockNamesItAndThePlayerPlaysOnWithWhatWasSaved
         make();
         host.messages.clear();
         Relaunch();
+        RunFrames();
         EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("will not be saved"), HasSubstr(lock.string()),
                                                      Not(HasSubstr(Preferences::fileName)))));
         EXPECT_EQ(Preferences::GetInt("coins"), 40);
@@ -297,9 +316,11 @@ TEST_F(SmallDiskTest, AFullDiskIsToldOnceAndWhatFollowsIsSavedOnceThereIsRoom) {
         RunFrames();
         Fill();
         Preferences::SetString("story", std::string(64 * 1024, 's'));
-        RunFrames(3);
-        EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("is not being saved"), HasSubstr("full"),
-                                                     HasSubstr(Preferences::fileName))));
+        RunFor(2.5f);
+        EXPECT_THAT(Notices::Posted(),
+                    ElementsAre(AllOf(HasSubstr("is not being saved"), HasSubstr("the disk is full"),
+                                      HasSubstr(Preferences::fileName))));
+        TakeErrors();
         fs::remove(disk / "filler");
         RunFrames();
         // And once more at quit.
@@ -308,10 +329,23 @@ TEST_F(SmallDiskTest, AFullDiskIsToldOnceAndWhatFollowsIsSavedOnceThereIsRoom) {
         RunFrames();
         fs::remove(disk / "filler");
         runtime.reset();
-        EXPECT_THAT(host.messages, testing::SizeIs(1));
+        EXPECT_THAT(Notices::Posted(), IsEmpty());
+        EXPECT_THAT(host.messages, IsEmpty());
         Relaunch();
         EXPECT_EQ(Preferences::GetInt("coins"), 41);
         EXPECT_EQ(Preferences::GetString("story").size(), 64 * 1024);
+        runtime.reset();
+
+        // A first launch on a full disk says so, not the database's "disk I/O error".
+        ASSERT_EQ(umount(disk.c_str()), 0);
+        fs::remove_all(disk);
+        MountSmallDisk();
+        Fill();
+        Relaunch();
+        RunFrames();
+        EXPECT_THAT(host.messages,
+                    ElementsAre(AllOf(HasSubstr("will not be saved"), HasSubstr("the disk is full"))));
+        TakeErrors();
         runtime.reset();
     });
 }
@@ -337,6 +371,7 @@ TEST_F(SmallDiskTest, AFileOrAFolderThatCannotBeWrittenIsNamedAndWhatItHoldsIsPl
             readOnly(path, 0);
             host.messages.clear();
             Relaunch();
+            RunFrames();
             EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("will not be saved"), HasSubstr(named))));
             EXPECT_EQ(Preferences::GetInt("coins"), 40);
             Preferences::SetInt("coins", 41);
@@ -345,6 +380,24 @@ TEST_F(SmallDiskTest, AFileOrAFolderThatCannotBeWrittenIsNamedAndWhatItHoldsIsPl
             ASSERT_EQ(umount(path.c_str()), 0);
         }
         EXPECT_EQ(PreferenceFile(progress).ReadAll(), (PreferenceMap{{"coins", 40}}));
+
+        // A game killed in a folder that is then read-only leaves its last frames in a journal unread.
+        const fs::path killed = disk / "killed";
+        Relaunch();
+        Preferences::SetInt("coins", 42);
+        RunFrames();
+        fs::create_directory(killed);
+        for (const char* name : {"progress.db", "progress.db-wal"}) fs::copy(disk / name, killed / name);
+        runtime.reset();
+        readOnly(killed, 0);
+        host.dataFolder = killed;
+        host.messages.clear();
+        Relaunch();
+        RunFrames();
+        EXPECT_THAT(host.messages, ElementsAre(AllOf(HasSubstr("will not be saved"),
+                                                     HasSubstr("latest progress could not be read"))));
+        runtime.reset();
+        ASSERT_EQ(umount(killed.c_str()), 0);
     });
 }
 

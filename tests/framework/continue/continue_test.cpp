@@ -102,6 +102,60 @@ TEST_F(ContinueTest, AnOfferThatRunsOutEndsTheRunThenAndItIsLeftAtTheRestart) {
     EXPECT_EQ(money.GetMoney(""), 5);
 }
 
+// A player who leaves a game over that awaits its decision has declined to go on: the run is paid for and
+// saved then, once, and the restart leaves it.
+TEST_F(ContinueTest, LeavingTheGameDuringTheOfferEndsTheRun) {
+    InitializeSdk();
+    AddAdService();
+    SceneObject& control = Control();
+    control.Add<UIButton>();
+    const auto& button = control.Add<WatchRewardedToContinueButton>();
+    auto& money = Make<MoneyManager>();
+    Make<AddMoneyOnGameOverConfirmed>().moneyToGive = 5;
+    const auto hide = [this] {
+        host.Send({.kind = InputEvent::Kind::Hidden});
+        RunFrames();
+    };
+    for (const bool withVideoOpen : {false, true}) {
+        SCOPED_TRACE(withVideoOpen);
+        PlayAndDie();
+        RunFor(1);
+        if (withVideoOpen) TapOn(button);
+        TakeHeard();
+        hide();
+        EXPECT_THAT(TakeHeard(), ElementsAre("countdown false", "available false", "confirmed"));
+        hide();
+        EXPECT_EQ(money.GetMoney(""), withVideoOpen ? 10 : 5);
+        // A video that pays after the decision continues nothing.
+        if (withVideoOpen) FinishVideo();
+        RunFrames();
+        EXPECT_TRUE(game->IsGameOver());
+        game->Restart();
+        EXPECT_THAT(TakeHeard(), ElementsAre("left"));
+    }
+    const TemporaryFolder afterKill;
+    std::filesystem::copy(folder.Path(), afterKill.Path());
+    const PreferenceMap saved = PreferenceFile(afterKill.Path() / Preferences::fileName).ReadAll();
+    EXPECT_EQ(saved.at(MoneyManager::GetMoneySaveKey("")), PreferenceValue(10));
+
+    PlayAndDie();
+    runtime.reset();
+    EXPECT_THAT(TakeHeard(), ElementsAre("before", "available true", "countdown true", "over",
+                                         "countdown false", "available false", "confirmed"));
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt(MoneyManager::GetMoneySaveKey("")), 15);
+}
+
+TEST_F(ContinueTest, WithNoVideoToOfferTheGameOverIsFinalAtOnce) {
+    InitializeSdk();
+    AddAdService();
+    SetAdsEnabled(false);
+    PlayAndDie();
+    EXPECT_THAT(TakeHeard(), ElementsAre("confirmed", "over"));
+    game->Restart();
+    EXPECT_THAT(TakeHeard(), ElementsAre("left"));
+}
+
 TEST_F(ContinueTest, AVideoStartedInTimeDecidesTheRunWhenItEnds) {
     InitializeSdk();
     AddAdService();

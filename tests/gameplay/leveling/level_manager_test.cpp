@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "framework/continue/continue_manager.h"
 #include "gameplay/board_fixture.h"
 #include "gameplay/leveling/finish_line.h"
 #include "kits/utilities/game_actions.h"
@@ -55,7 +56,14 @@ TEST_F(LevelManagerTest, TheFinishLineCompletesTheLevelOnceAndItsFiguresLastUnti
 
     GameActions::OnLevelCompletedEnd.Raise();
     EXPECT_EQ(FiguresOfNextRun(), (std::array{42, 130, 60, 2}));
+    Make<ContinueOpportunity_OnGameOver>();
     game.GameOver();
+    RunFor(4.9f);
+    EXPECT_EQ(LevelManager::SavedBallCount(), 42);
+    // Lost for good when the offer runs out, so that a player who quits then starts the level afresh too.
+    RunFor(0.2f);
+    EXPECT_EQ(LevelManager::SavedBallCount(), 0);
+    EXPECT_EQ(LevelManager::SavedScore(), 0);
     game.Restart();
     EXPECT_EQ(FiguresOfNextRun(), fresh);
 }

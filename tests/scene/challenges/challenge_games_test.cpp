@@ -9,6 +9,12 @@
 namespace coilrun {
 namespace {
 
+/// Without a video to offer, a death would be final at once.
+void OfferVideos(Player& player) {
+    player.SetAdsEnabled(true);
+    player.Wait(0.2);
+}
+
 void Die(Player& player) {
     BallSnake& snake = *BallSnakeManager::Player();
     snake.Cut(*snake.MainBall());
@@ -28,14 +34,17 @@ TEST(ChallengeGames, ARunIsOneGameWonOrLostWithAContinueOrWithout) {
             player.Tap("Screen");
             player.Wait(1);
             if (deaths != Deaths::None) {
+                OfferVideos(player);
                 Die(player);
                 ASSERT_TRUE(ContinueManager::Instance()->Continue());
                 player.Wait(1);
             }
             const int played = AchievementManager::PlayCount();
 
+            // Paid for in the frame of its end, and not again by a death in its pause.
             ChallengeManager::Instance()->NotifyChallengeCompleted(won);
-            // With no continue left, that death is final at once, before the challenge's end.
+            EXPECT_EQ(confirmations, 1);
+            EXPECT_EQ(AchievementManager::PlayCount(), played + 1);
             if (deaths == Deaths::ContinuedAndDiedInTheEnd) Die(player);
             player.Wait(4);
             EXPECT_EQ(confirmations, 1);
@@ -51,6 +60,7 @@ TEST(ChallengeGames, ADeathWhoseOfferRunsOutIsAGameThenAndTheMenuComesWithTheTap
     player.Tap("Screen");
     player.Wait(1);
     const int played = AchievementManager::PlayCount();
+    OfferVideos(player);
     Die(player);
     player.Wait(4.5);
     EXPECT_EQ(AchievementManager::PlayCount(), played + 1);

@@ -140,6 +140,8 @@ TEST(Challenges, ADeathIsConfirmedOnceAndOffersAnotherTryWhicheverWayItEnds) {
         ChallengePlayer player;
         int confirmations = 0;
         ContinueManager::onGameOverConfirmed.Subscribe(&player, [&] { ++confirmations; });
+        // Without a video to offer, the first death is final at once.
+        player.SetAdsEnabled(continued);
         player.Enter(1);
         player.Tap("Screen");
         Die(player);

@@ -98,6 +98,9 @@ TEST_F(ModesTest, ALevelIsOneGameHoweverManyContinuesItTookAndOnlyALostOneIsPaid
         player.Tap("Screen");
         player.Wait(1);
         if (continued) {
+            // Without a video to offer, the death would be final at once.
+            player.SetAdsEnabled(true);
+            player.Wait(0.2);
             die();
             ASSERT_TRUE(ContinueManager::Instance()->Continue());
             player.Wait(1);

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "features/races/older/leaderboard_gameplay_ui.h"
 #include "features/races/older/leaderboard_logic_manager.h"
 #include "features/races/older/weekly_race_showcase.h"
@@ -145,6 +146,23 @@ TEST_F(OlderRaceTest, ARaceThatEndedWhileTheGameWasClosedShowsItsRankAndTheNextS
     Tap("Race.Join");
     EXPECT_EQ(Score(), 0);
     EXPECT_EQ(Rank(), 1001);
+}
+
+TEST_F(OlderRaceTest, ARankThatCannotBeAPlaceOnTheBoardShowsNoCard) {
+    for (const std::optional<int> rank : {std::optional(-7), std::optional(0), std::optional(INT_MAX),
+                                          std::optional(1002), std::optional<int>()}) {
+        SCOPED_TRACE(rank.value_or(-1));
+        Quit();
+        player.Store("PlayerLeaderboardLastRank", 17);
+        if (rank) player.Store("PlayerLeaderboardRank", *rank);
+        Launch("{}");
+        Tap("Menu.Race");
+        EXPECT_FALSE(Shows(fmt::format("You placed \n#{}\n in your last race!", rank.value_or(0))));
+        EXPECT_THAT(VisibleTexts(), testing::Each(testing::Not(testing::HasSubstr("You placed"))));
+        Tap("Race.Close");
+        player.Quit();
+        std::filesystem::remove(player.host.dataFolder / Preferences::fileName);
+    }
 }
 
 TEST_F(OlderRaceTest, AResetThatPassedUnseenStillOpensTheNextRace) {

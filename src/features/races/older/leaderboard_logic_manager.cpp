@@ -73,7 +73,7 @@ void Board::Wake() {
 void Board::Setup() {
     const bool joined = Timer::PlayerJoinedTodaysRace();
     joinedUntil = joined ? std::optional(NextReset()) : std::nullopt;
-    placementDue = !joined && LeaderboardAccess::PlayerLeaderboardLastRank() < noPlacement;
+    placementDue = !joined && LeaderboardAccess::PlayerLeaderboardLastRank() < noPlacement && HasFinalRank();
     ShowGroup(*LastPlacementCanvas, placementDue);
     if (placementDue) ShowLastPlacement();
     // As when the board was opened again in the half second after the reset, which set it up on the board
@@ -175,10 +175,17 @@ void Board::Punch() {
     canvasSequence = PunchScale(canvasGroup->Object(), 0.02f, 0.2f, 5, 1);
 }
 
-void Board::ShowLastPlacement() {
-    TweenScale(LastPlacementCanvas->Object(), 1.0f, 0.25f).From(0.34f);
+bool Board::HasFinalRank() {
     if (!Preferences::HasInt(finalRankKey))
         Preferences::SetInt(finalRankKey, LeaderboardAccess::PlayerLeaderboardRank());
+    // A stored rank that is no place on this board was not written by the game.
+    const auto places = static_cast<std::int64_t>(league.PlayerDataHolder.LeaderboardDataPlayers.size()) + 1;
+    const int rank = Preferences::GetInt(finalRankKey);
+    return rank >= 1 && rank <= places;
+}
+
+void Board::ShowLastPlacement() {
+    TweenScale(LastPlacementCanvas->Object(), 1.0f, 0.25f).From(0.34f);
     LastPlacementText->Format("You placed \n<size=165%><b>#{0}</b></size>\n in your last race!",
                               Preferences::GetInt(finalRankKey));
     MoveToMainPlayer();

@@ -75,6 +75,8 @@ private:
     void ShowTimeLeft();
     void OfferJoin(bool joined);
     void Open(bool interactable);
+    /// Takes the final rank of the race day that ended, once; false when it cannot be one.
+    bool HasFinalRank();
     /// The last-placement card, if it is up, is on the open board and so has been seen.
     void UsePlacement();
     void Punch();

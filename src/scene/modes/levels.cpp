@@ -11,7 +11,7 @@
 #include "gameplay/leveling/level_progression_bar.h"
 #include "gameplay/leveling/skip_level_button.h"
 #include "gameplay/pieces/block.h"
-#include "progression/tuning/look_applicators.h"
+#include "gameplay/tuning/look_applicators.h"
 #include "scene/board/board.h"
 #include "scene/board/parts.h"
 #include "scene/skins/skins.h"

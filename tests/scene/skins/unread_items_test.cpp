@@ -1,8 +1,8 @@
 #include "scene/skins/unread_items.h"
 
+#include "gameplay/tuning/rule_applicators.h"
 #include "kits/skin/looked_up_item.h"
 #include "playtest/player.h"
-#include "progression/tuning/rule_applicators.h"
 #include "scene/skins/skin_loader.h"
 #include "support/engine_test.h"
 

@@ -1,5 +1,5 @@
 #include "gameplay/board_fixture.h"
-#include "progression/tuning/rule_applicators.h"
+#include "gameplay/tuning/rule_applicators.h"
 
 namespace coilrun {
 namespace {

@@ -4,8 +4,8 @@
 #include "gameplay/board/spawner_settings.h"
 #include "gameplay/fury/fury_manager.h"
 #include "gameplay/snake/ball_snake.h"
+#include "gameplay/tuning/tuning_items.h"
 #include "kits/skin/skin_item_applicator.h"
-#include "progression/tuning/tuning_items.h"
 
 // These write a skin's rules into the game's managers and restore nothing: the normal rules are a skin too.
 

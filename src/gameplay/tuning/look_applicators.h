@@ -3,8 +3,8 @@
 #include "gameplay/leveling/level_progression_bar.h"
 #include "gameplay/pieces/block_color_manager.h"
 #include "gameplay/snake/ball_snake.h"
+#include "gameplay/tuning/tuning_items.h"
 #include "kits/skin/skin_item_applicator.h"
-#include "progression/tuning/tuning_items.h"
 
 // The looks of board and snake skins that are fields of a manager or a snake, rather than of a picture.
 

@@ -37,24 +37,4 @@ private:
     void OnDestroy() final { OnAwakeEnd(); }
 };
 
-class EndlessModeRadioButton : public RadioButtonBase {
-public:
-    void OnSelect() override;
-};
-
-class LevelingModeRadioButton : public RadioButtonBase {
-public:
-    void OnSelect() override;
-};
-
-class ColorModeRadioButton : public RadioButtonBase {
-public:
-    void OnSelect() override;
-};
-
-class VersusModeRadioButton : public RadioButtonBase {
-public:
-    void OnSelect() override;
-};
-
 }  // namespace coilrun

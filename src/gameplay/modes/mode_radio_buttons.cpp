@@ -1,4 +1,4 @@
-#include "gameplay/modes/radio_buttons.h"
+#include "gameplay/modes/mode_radio_buttons.h"
 
 #include "gameplay/leveling/level_manager.h"
 #include "gameplay/modes/color_mode_manager.h"
@@ -7,21 +7,6 @@
 #include "sdk/tamrisk.h"
 
 namespace coilrun {
-
-void ActivatorRadioButton::Start() {
-    if (Selected()) OnSelect();
-}
-
-void ActivatorRadioButton::OnClick() {
-    if (Selected()) return;
-    radioButtonsActivator->SetSelectedIndex(radioIndex);
-    OnSelect();
-}
-
-void RadioButtonBase::Wake() {
-    Object().Require<ActivatorRadioButton>().onSelect.Subscribe(this, &RadioButtonBase::OnSelect);
-    OnAwake();
-}
 
 void EndlessModeRadioButton::OnSelect() {
     EndlessModeManager::EnableMode();

@@ -34,10 +34,10 @@
 #include "scene/shops/skin_offer.h"
 #include "scene/shops/skin_shops.h"
 #include "scene/skins/skins.h"
-#include "scene/skins/unread_items.h"
 #include "scene/sounds.h"
 #include "scene/stage.h"
 #include "scene/test_variants.h"
+#include "scene/unread_rules.h"
 
 namespace coilrun {
 namespace {

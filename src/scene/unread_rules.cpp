@@ -1,4 +1,4 @@
-#include "scene/skins/unread_items.h"
+#include "scene/unread_rules.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "scene/skins/unread_items.h"
+#include "scene/unread_rules.h"
 
 #include "gameplay/tuning/rule_applicators.h"
 #include "kits/skin/looked_up_item.h"

@@ -2,7 +2,7 @@
 
 #include "gameplay/fury/fury_manager.h"
 #include "gameplay/snake/ball_movement_manager.h"
-#include "gameplay/variants/tuning_tests.h"
+#include "gameplay/variants/tuning_variants.h"
 #include "kits/abtest/ab_tests.h"
 #include "kits/skin/looked_up_item.h"
 #include "kits/skin/skin_items.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"
 #include "gameplay/snake/ball_movement_manager.h"
-#include "gameplay/variants/tuning_tests.h"
+#include "gameplay/variants/tuning_variants.h"
 #include "kits/abtest/ab_test_manager.h"
 #include "playtest/endless_run.h"
 #include "progression/shops/grid_shop.h"
@@ -57,7 +57,7 @@ TEST(TestVariantsTest, AStoredCohortNameStartsItsVariantAndNoOther) {
     EXPECT_EQ(BallMovementManager::Instance()->verticalSpeed, cohortSpeed);
     EXPECT_GT(cohortSpeed, rulesSpeed)
         << "the InitialSpeedUp cohort would start slower than the others: its "
-           "initalSpeed (src/gameplay/variants/tuning_tests.h) must stay above "
+           "initalSpeed (src/gameplay/variants/tuning_variants.h) must stay above "
            "NormalRules' InitialSpeed (assets/skins/rules.json)";
     EXPECT_EQ(BallMovementManager::Instance()->verticalSpeedAccelerationStepValue, 50);
 

@@ -1,4 +1,4 @@
-#include "gameplay/variants/tuning_tests.h"
+#include "gameplay/variants/tuning_variants.h"
 
 #include <utility>
 

@@ -1,6 +1,7 @@
 #include "scene/game_scene.h"
 
 #include "framework/game/game.h"
+#include "scene/ab_variants.h"
 #include "scene/analytics.h"
 #include "scene/back_to_menu.h"
 #include "scene/board/board.h"
@@ -36,7 +37,6 @@
 #include "scene/skins/skins.h"
 #include "scene/sounds.h"
 #include "scene/stage.h"
-#include "scene/test_variants.h"
 #include "scene/unread_rules.h"
 
 namespace coilrun {
@@ -77,7 +77,7 @@ void BuildGameScene(Scene& scene) {
     BuildConnectionLost(stage);
     BuildNoVideoNotice(stage);
 
-    BuildTestVariants(stage, shops.blocks);
+    BuildABVariants(stage, shops.blocks);
     BuildLocalTests(stage);
     BuildAnalytics(stage);
     BuildRating(stage);

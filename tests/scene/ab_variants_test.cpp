@@ -42,7 +42,7 @@ std::set<std::string> Skins(bool (*kept)(ESkinLockType)) {
     return names;
 }
 
-TEST(TestVariantsTest, AStoredCohortNameStartsItsVariantAndNoOther) {
+TEST(ABVariantsTest, AStoredCohortNameStartsItsVariantAndNoOther) {
     Player player;
     StartInCohort(player, "AccelerationUp");
     const float rulesSpeed = WornRule("InitialSpeed");

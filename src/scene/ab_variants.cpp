@@ -1,4 +1,4 @@
-#include "scene/test_variants.h"
+#include "scene/ab_variants.h"
 
 #include "gameplay/fury/fury_manager.h"
 #include "gameplay/snake/ball_movement_manager.h"
@@ -37,7 +37,7 @@ Test& AddVariant(SceneObject& variants, std::string cohortName) {
 
 }  // namespace
 
-void BuildTestVariants(const Stage& stage, SkinSelectorsSpawner& blockShop) {
+void BuildABVariants(const Stage& stage, SkinSelectorsSpawner& blockShop) {
     SceneObject& variants = stage.System("Test variants");
     auto* movement = stage.systems.GetInChildren<BallMovementManager>(true);
     AddVariant<ABTest_AccelerationUp>(variants, "AccelerationUp").ballMovementManager = movement;

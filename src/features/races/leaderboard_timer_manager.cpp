@@ -6,8 +6,8 @@
 #include "engine/core/launch_state.h"
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
+#include "gameplay/leveling/leaderboard_access.h"
 #include "kits/remote/cohorts.h"
-#include "kits/utilities/leaderboard_access.h"
 
 namespace coilrun {
 namespace {

@@ -1,6 +1,6 @@
 #include "features/races/leaderboard_timer_manager.h"
 
-#include "kits/utilities/leaderboard_access.h"
+#include "gameplay/leveling/leaderboard_access.h"
 #include "support/sdk_test.h"
 #include "support/time_zone.h"
 

@@ -3,7 +3,7 @@
 
 #include "features/races/league/leaderboard_settings.h"
 #include "features/races/league/league_display.h"
-#include "kits/utilities/leaderboard_access.h"
+#include "gameplay/leveling/leaderboard_access.h"
 #include "support/engine_test.h"
 
 namespace coilrun {

@@ -4,7 +4,7 @@
 
 #include "gameplay/board_fixture.h"
 #include "gameplay/leveling/finish_line.h"
-#include "kits/utilities/game_actions.h"
+#include "gameplay/leveling/game_actions.h"
 
 namespace coilrun {
 namespace {

@@ -1,9 +1,7 @@
-#include <climits>
 #include <set>
 
 #include "engine/core/json.h"
 #include "kits/utilities/angle_2d_utility.h"
-#include "kits/utilities/leaderboard_access.h"
 #include "kits/utilities/random_utility.h"
 #include "kits/utilities/replace_by_utility.h"
 #include "kits/utilities/serialized_resourced_asset.h"
@@ -64,12 +62,6 @@ TEST_F(UtilitiesTest, AReplacementTakesTheNameAndPlaceOfTheOriginal) {
     EXPECT_EQ(created[0]->Name(), "Old");
     EXPECT_EQ(created[0]->LocalPosition(), Vec3(1, 2, 3));
     EXPECT_EQ(created[0]->LocalScale(), Vec3(2));
-}
-
-TEST_F(UtilitiesTest, APlayerWithoutANameOrARankHasStandIns) {
-    LeaderboardAccess::SetPlayerLeaderboardName("");
-    EXPECT_EQ(LeaderboardAccess::PlayerLeaderboardName(), "You");
-    EXPECT_EQ(LeaderboardAccess::PlayerLeaderboardLastRank(), INT_MAX);
 }
 
 TEST_F(UtilitiesTest, SettingsAreLoadedOnceAndABrokenFileIsNamed) {

@@ -11,9 +11,9 @@
 #include "features/races/older/leaderboard_buttons.h"
 #include "features/races/older/leaderboard_element.h"
 #include "features/races/older/show_group.h"
+#include "gameplay/leveling/game_actions.h"
+#include "gameplay/leveling/leaderboard_access.h"
 #include "gameplay/leveling/leaderboard_events.h"
-#include "kits/utilities/game_actions.h"
-#include "kits/utilities/leaderboard_access.h"
 
 namespace coilrun {
 namespace {

@@ -1,4 +1,4 @@
-#include "kits/utilities/leaderboard_access.h"
+#include "gameplay/leveling/leaderboard_access.h"
 
 #include <limits>
 

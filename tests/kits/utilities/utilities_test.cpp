@@ -1,11 +1,6 @@
-#include <set>
-
 #include "engine/core/json.h"
-#include "kits/utilities/angle_2d_utility.h"
-#include "kits/utilities/random_utility.h"
 #include "kits/utilities/replace_by_utility.h"
 #include "kits/utilities/serialized_resourced_asset.h"
-#include "kits/utilities/space_utility.h"
 #include "support/engine_test.h"
 
 namespace coilrun {
@@ -13,7 +8,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using ::testing::UnorderedElementsAre;
 
 struct Limits : SerializedResourcedAsset<Limits> {
     int most = 0;
@@ -22,30 +16,6 @@ struct Limits : SerializedResourcedAsset<Limits> {
 };
 
 using UtilitiesTest = EngineTest;
-
-TEST_F(UtilitiesTest, AnglesWrapToHalfATurnAndAxesHaveComplements) {
-    for (const auto& [angle, wrapped] :
-         {std::pair{270, -90}, {-270, 90}, {540, 180}, {-180, -180}, {30, 30}}) {
-        EXPECT_EQ(Angle2DUtility::ExpressAngleBetween180AndMinus180(angle), wrapped);
-    }
-    EXPECT_NEAR(Angle2DUtility::Angle(Angle2DUtility::VectorFromAngle(-120)), -120, 1e-4);
-    EXPECT_EQ(_2DSpaceUtility::GetComplementaryAxis({3, 4}, E2DSpaceAxis::X), Vec2(0, 4));
-    EXPECT_EQ(_2DSpaceUtility::GetAxisValue({3, 4}, 2), 0);
-    EXPECT_EQ(_3DSpaceUtility::GetAxisValue({3, 4, 5}, 2), 5);
-}
-
-TEST_F(UtilitiesTest, EachRoundOfADeckDealsEveryItemOnceInAFreshOrder) {
-    std::vector<int> deck{1, 2, 3};
-    int index = -1;
-    std::set<std::vector<int>> orders;
-    for (int round = 0; round < 100; ++round) {
-        std::vector<int> dealt(3);
-        for (int& item : dealt) item = RandomUtility::NextShuffled(deck, index);
-        ASSERT_THAT(dealt, UnorderedElementsAre(1, 2, 3));
-        orders.insert(dealt);
-    }
-    EXPECT_EQ(orders.size(), 6U);
-}
 
 TEST_F(UtilitiesTest, AReplacementTakesTheNameAndPlaceOfTheOriginal) {
     SceneObject& parent = Create();

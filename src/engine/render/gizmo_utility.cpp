@@ -1,4 +1,4 @@
-#include "kits/utilities/gizmo_utility.h"
+#include "engine/render/gizmo_utility.h"
 
 #include <array>
 

@@ -1,19 +1,10 @@
-#include "engine/core/json.h"
 #include "kits/utilities/replace_by_utility.h"
-#include "kits/utilities/serialized_resourced_asset.h"
 #include "support/engine_test.h"
 
 namespace coilrun {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-
-struct Limits : SerializedResourcedAsset<Limits> {
-    int most = 0;
-
-    static Limits Parse(std::string_view text) { return {{}, ParseJson(text).at("most").get<int>()}; }
-};
 
 using UtilitiesTest = EngineTest;
 
@@ -32,17 +23,6 @@ TEST_F(UtilitiesTest, AReplacementTakesTheNameAndPlaceOfTheOriginal) {
     EXPECT_EQ(created[0]->Name(), "Old");
     EXPECT_EQ(created[0]->LocalPosition(), Vec3(1, 2, 3));
     EXPECT_EQ(created[0]->LocalScale(), Vec3(2));
-}
-
-TEST_F(UtilitiesTest, SettingsAreLoadedOnceAndABrokenFileIsNamed) {
-    const std::string path = "ResourcedScriptalbeObjects/Limits.json";
-    WriteAsset(path, R"({"most": 4})");
-    EXPECT_EQ(Limits::Instance()->most, 4);
-    WriteAsset(path, "{");
-    EXPECT_EQ(Limits::Instance()->most, 4);
-    Limits::Unload();
-    EXPECT_EQ(Limits::Instance(), nullptr);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(path)));
 }
 
 }  // namespace

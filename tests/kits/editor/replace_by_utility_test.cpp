@@ -1,4 +1,5 @@
-#include "kits/utilities/replace_by_utility.h"
+#include "kits/editor/replace_by_utility.h"
+
 #include "support/engine_test.h"
 
 namespace coilrun {
@@ -6,9 +7,9 @@ namespace {
 
 using ::testing::ElementsAre;
 
-using UtilitiesTest = EngineTest;
+using ReplaceByUtilityTest = EngineTest;
 
-TEST_F(UtilitiesTest, AReplacementTakesTheNameAndPlaceOfTheOriginal) {
+TEST_F(ReplaceByUtilityTest, AReplacementTakesTheNameAndPlaceOfTheOriginal) {
     SceneObject& parent = Create();
     const Ref<SceneObject> old = parent.AddChild("Old");
     parent.AddChild("Next");

@@ -1,4 +1,4 @@
-#include "kits/utilities/replace_by_utility.h"
+#include "kits/editor/replace_by_utility.h"
 
 namespace coilrun::ReplaceByUtility {
 

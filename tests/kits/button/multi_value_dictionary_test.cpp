@@ -1,4 +1,4 @@
-#include "kits/utilities/multi_value_dictionary.h"
+#include "kits/button/multi_value_dictionary.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "framework/game/game.h"
 #include "gameplay/leveling/game_actions.h"
 #include "kits/remote/cohorts.h"
-#include "kits/utilities/utility_extensions.h"
+#include "kits/ui/utility_extensions.h"
 
 namespace coilrun {
 

@@ -1,4 +1,4 @@
-#include "features/races/leaderboard_timer_manager.h"
+#include "features/races/older/leaderboard_timer_manager.h"
 
 #include "gameplay/leveling/leaderboard_access.h"
 #include "support/sdk_test.h"

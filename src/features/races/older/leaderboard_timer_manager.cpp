@@ -1,4 +1,4 @@
-#include "features/races/leaderboard_timer_manager.h"
+#include "features/races/older/leaderboard_timer_manager.h"
 
 #include <algorithm>
 #include <stdexcept>

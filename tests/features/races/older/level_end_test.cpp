@@ -1,5 +1,5 @@
 #include "engine/host/wall_clock.h"
-#include "features/leveling/daily_race_level_end_manager.h"
+#include "features/races/older/daily_race_level_end_manager.h"
 #include "features/races/older/leaderboard_timer_manager.h"
 #include "gameplay/leveling/game_actions.h"
 #include "gameplay/leveling/leaderboard_events.h"

@@ -1,4 +1,4 @@
-#include "features/leveling/daily_race_level_end_manager.h"
+#include "features/races/older/daily_race_level_end_manager.h"
 
 #include "features/races/older/leaderboard_timer_manager.h"
 #include "gameplay/leveling/game_actions.h"

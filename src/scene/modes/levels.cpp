@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/ui_button.h"
-#include "features/leveling/level_skin_selector.h"
+#include "features/level_skins/level_skin_selector.h"
 #include "features/races/older/daily_race_level_end_manager.h"
 #include "gameplay/leveling/finish_line.h"
 #include "gameplay/leveling/level_displays.h"

@@ -1,4 +1,4 @@
-#include "features/leveling/level_skin_selector.h"
+#include "features/level_skins/level_skin_selector.h"
 
 #include "features/boss_level/boss_level_logic.h"
 #include "framework/shop/shop_manager.h"

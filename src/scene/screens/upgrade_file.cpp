@@ -1,4 +1,4 @@
-#include "scene/skins/upgrade_file.h"
+#include "scene/screens/upgrade_file.h"
 
 #include "engine/storage/resources.h"
 #include "progression/upgrades/bonus.h"

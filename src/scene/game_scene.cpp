@@ -1,6 +1,7 @@
 #include "scene/game_scene.h"
 
 #include "framework/game/game.h"
+#include "scene/ab_variants.h"
 #include "scene/analytics.h"
 #include "scene/back_to_menu.h"
 #include "scene/board/board.h"
@@ -35,10 +36,9 @@
 #include "scene/shops/skin_offer.h"
 #include "scene/shops/skin_shops.h"
 #include "scene/skins/skins.h"
-#include "scene/skins/unread_items.h"
 #include "scene/sounds.h"
 #include "scene/stage.h"
-#include "scene/test_variants.h"
+#include "scene/unread_rules.h"
 
 namespace coilrun {
 namespace {
@@ -79,7 +79,7 @@ void BuildGameScene(Scene& scene) {
     BuildNoVideoNotice(stage);
     BuildNotices(stage);
 
-    BuildTestVariants(stage, shops.blocks);
+    BuildABVariants(stage, shops.blocks);
     BuildLocalTests(stage);
     BuildAnalytics(stage);
     BuildRating(stage);

@@ -4,7 +4,7 @@
 #include "engine/ui/ui_rect.h"
 #include "features/back_to_menu/interstitial_placements.h"
 #include "features/boss_level/boss_level_logic.h"
-#include "features/leveling/level_skin_selector.h"
+#include "features/level_skins/level_skin_selector.h"
 #include "features/loot_box/loot_box_logic.h"
 #include "features/near_miss/near_caster.h"
 #include "features/near_miss/near_text.h"

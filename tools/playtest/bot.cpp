@@ -3,10 +3,10 @@
 #include "engine/core/time.h"
 #include "engine/host/application.h"
 #include "engine/host/screen.h"
+#include "gameplay/leveling/game_actions.h"
 #include "gameplay/snake/ball_movement_manager.h"
 #include "gameplay/snake/ball_snake.h"
 #include "gameplay/snake/player_input.h"
-#include "kits/utilities/game_actions.h"
 #include "playtest/route.h"
 #include "progression/challenges/challenge_manager.h"
 

@@ -6,7 +6,7 @@
 #include "features/boss_level/boss_level_popup.h"
 #include "gameplay/leveling/level_manager.h"
 #include "kits/remote/cohorts.h"
-#include "kits/utilities/utility_extensions.h"
+#include "kits/ui/utility_extensions.h"
 
 namespace coilrun {
 

@@ -4,7 +4,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/ui_tweens.h"
 #include "features/boss_level/boss_level_logic.h"
-#include "kits/utilities/utility_extensions.h"
+#include "kits/ui/utility_extensions.h"
 #include "sdk/tamrisk.h"
 
 namespace coilrun {

@@ -2,9 +2,9 @@
 
 #include "engine/tween/transform_tweens.h"
 #include "framework/game/game.h"
+#include "gameplay/leveling/game_actions.h"
 #include "kits/remote/cohorts.h"
-#include "kits/utilities/game_actions.h"
-#include "kits/utilities/utility_extensions.h"
+#include "kits/ui/utility_extensions.h"
 
 namespace coilrun {
 

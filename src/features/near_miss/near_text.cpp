@@ -5,7 +5,7 @@
 #include "engine/ui/ui_rect.h"
 #include "features/near_miss/near_caster.h"
 #include "kits/haptics/haptic_feedback_manager.h"
-#include "kits/utilities/utility_extensions.h"
+#include "kits/ui/utility_extensions.h"
 
 namespace coilrun {
 

@@ -4,12 +4,12 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/render/gizmo_utility.h"
 #include "gameplay/ai/ai.h"
 #include "gameplay/ai/ai_manager.h"
 #include "gameplay/board/spawner.h"
 #include "gameplay/pieces/ball_item.h"
 #include "gameplay/snake/ball_snake.h"
-#include "kits/utilities/gizmo_utility.h"
 
 namespace coilrun {
 namespace {

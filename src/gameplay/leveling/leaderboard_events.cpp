@@ -2,7 +2,7 @@
 
 #include "engine/core/launch_state.h"
 #include "engine/core/log.h"
-#include "kits/utilities/leaderboard_access.h"
+#include "gameplay/leveling/leaderboard_access.h"
 
 namespace coilrun {
 namespace {

@@ -7,12 +7,12 @@
 #include "framework/score/score_manager.h"
 #include "gameplay/board/spawner.h"
 #include "gameplay/fury/fury_manager.h"
+#include "gameplay/leveling/game_actions.h"
+#include "gameplay/leveling/leaderboard_access.h"
 #include "gameplay/modes/enable_game_mode.h"
 #include "gameplay/snake/ball_snake.h"
 #include "kits/haptics/haptic_feedback_manager.h"
 #include "kits/skin/skin.h"
-#include "kits/utilities/game_actions.h"
-#include "kits/utilities/leaderboard_access.h"
 
 namespace coilrun {
 

@@ -3,7 +3,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
-#include "gameplay/modes/radio_buttons.h"
+#include "gameplay/modes/mode_radio_buttons.h"
 
 namespace coilrun {
 namespace {

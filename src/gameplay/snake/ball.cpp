@@ -1,5 +1,6 @@
 #include "gameplay/snake/ball.h"
 
+#include "engine/core/angle_2d_utility.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/modes/game_mode_manager.h"
@@ -10,7 +11,6 @@
 #include "gameplay/snake/ball_movement_controller.h"
 #include "gameplay/snake/ball_snake.h"
 #include "kits/skin/skin_user.h"
-#include "kits/utilities/angle_2d_utility.h"
 
 namespace coilrun {
 

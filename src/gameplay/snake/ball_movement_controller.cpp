@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "gameplay/leveling/game_actions.h"
 #include "gameplay/pieces/bar.h"
 #include "gameplay/pieces/layers.h"
 #include "gameplay/snake/ball.h"
@@ -11,7 +12,6 @@
 #include "gameplay/snake/ball_snake.h"
 #include "gameplay/snake/input_base.h"
 #include "gameplay/versus/versus_mode_manager.h"
-#include "kits/utilities/game_actions.h"
 
 namespace coilrun {
 namespace {

@@ -1,3 +1,4 @@
+#include "engine/core/angle_2d_utility.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -7,7 +8,6 @@
 #include "gameplay/snake/ball.h"
 #include "gameplay/snake/ball_movement_controller.h"
 #include "gameplay/snake/ball_snake.h"
-#include "kits/utilities/angle_2d_utility.h"
 
 namespace coilrun {
 

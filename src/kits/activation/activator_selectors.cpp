@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kits/utilities/for_platform.h"
+#include "engine/host/for_platform.h"
 #include "sdk/tamrisk.h"
 
 namespace coilrun {

@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "engine/core/random.h"
-#include "kits/utilities/random_utility.h"
+#include "engine/core/random_utility.h"
 
 namespace coilrun {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/singleton.h"
-#include "kits/utilities/multi_value_dictionary.h"
+#include "kits/button/multi_value_dictionary.h"
 
 namespace coilrun {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/render/gizmo_utility.h"
 #include "engine/scene/scene.h"
-#include "kits/utilities/gizmo_utility.h"
 
 namespace coilrun {
 namespace {

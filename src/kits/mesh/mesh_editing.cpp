@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/geometry.h"
-#include "kits/utilities/gizmo_utility.h"
+#include "engine/render/gizmo_utility.h"
 
 namespace coilrun {
 namespace {

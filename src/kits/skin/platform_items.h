@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/host/application.h"
+#include "engine/host/for_platform.h"
 #include "kits/skin/skin_items.h"
-#include "kits/utilities/for_platform.h"
 
 namespace coilrun {
 

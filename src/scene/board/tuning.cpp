@@ -1,8 +1,8 @@
 #include "scene/board/tuning.h"
 
 #include "engine/scene/scene.h"
-#include "progression/tuning/look_applicators.h"
-#include "progression/tuning/rule_applicators.h"
+#include "gameplay/tuning/look_applicators.h"
+#include "gameplay/tuning/rule_applicators.h"
 
 namespace coilrun {
 namespace {

@@ -10,7 +10,7 @@
 #include "gameplay/modes/default_game_mode_setter.h"
 #include "gameplay/modes/endless_mode_manager.h"
 #include "gameplay/modes/mode_notification.h"
-#include "gameplay/modes/radio_buttons.h"
+#include "gameplay/modes/mode_radio_buttons.h"
 #include "gameplay/versus/versus_mode_manager.h"
 #include "scene/screens/loading.h"
 #include "scene/stage.h"

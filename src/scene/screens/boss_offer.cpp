@@ -2,7 +2,7 @@
 
 #include "features/boss_level/boss_level_logic.h"
 #include "features/boss_level/boss_level_popup.h"
-#include "kits/utilities/utility_extensions.h"
+#include "kits/ui/utility_extensions.h"
 #include "scene/stage.h"
 #include "scene/widgets/basics.h"
 #include "scene/widgets/offer_pop_up.h"

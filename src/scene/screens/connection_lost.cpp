@@ -3,7 +3,7 @@
 #include "features/connection/no_connection_manager.h"
 #include "framework/game/game.h"
 #include "kits/remote/ab_test_action_sender.h"
-#include "kits/utilities/utility_extensions.h"
+#include "kits/ui/utility_extensions.h"
 #include "scene/stage.h"
 #include "scene/widgets/basics.h"
 #include "scene/widgets/buttons.h"

@@ -4,7 +4,7 @@
 #include "features/loot_box/loot_box_logic.h"
 #include "features/loot_box/loot_box_popup.h"
 #include "kits/skin/skin_selector.h"
-#include "kits/utilities/utility_extensions.h"
+#include "kits/ui/utility_extensions.h"
 #include "scene/cohort_gate.h"
 #include "scene/shops/shop_entries.h"
 #include "scene/sounds.h"

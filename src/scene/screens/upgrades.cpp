@@ -4,7 +4,7 @@
 #include "framework/game/game_screen_button.h"
 #include "progression/upgrades/upgrade_offer.h"
 #include "progression/upgrades/upgrade_screen.h"
-#include "scene/skins/upgrade_file.h"
+#include "scene/screens/upgrade_file.h"
 #include "scene/sounds.h"
 #include "scene/stage.h"
 #include "scene/widgets/basics.h"

@@ -1,6 +1,6 @@
 #include "scene/skins/tuning_item_kinds.h"
 
-#include "progression/tuning/tuning_items.h"
+#include "gameplay/tuning/tuning_items.h"
 
 namespace coilrun {
 

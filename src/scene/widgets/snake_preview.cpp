@@ -3,8 +3,8 @@
 #include <numbers>
 #include <vector>
 
+#include "gameplay/tuning/tuning_items.h"
 #include "kits/skin/skin_item_applicator.h"
-#include "progression/tuning/tuning_items.h"
 #include "scene/widgets/basics.h"
 #include "scene/widgets/transitions.h"
 

@@ -5,7 +5,7 @@
 #include "framework/continue/continue_manager.h"
 #include "gameplay/board_fixture.h"
 #include "gameplay/leveling/finish_line.h"
-#include "kits/utilities/game_actions.h"
+#include "gameplay/leveling/game_actions.h"
 
 namespace coilrun {
 namespace {

@@ -3,7 +3,7 @@
 #include "gameplay/leveling/level_manager.h"
 #include "gameplay/modes/default_game_mode_setter.h"
 #include "gameplay/modes/mode_notification.h"
-#include "gameplay/modes/radio_buttons.h"
+#include "gameplay/modes/mode_radio_buttons.h"
 #include "support/sdk_test.h"
 
 namespace coilrun {

@@ -1,9 +1,9 @@
 #include "engine/core/time.h"
 #include "gameplay/board_fixture.h"
+#include "gameplay/leveling/leaderboard_access.h"
 #include "gameplay/leveling/leaderboard_events.h"
 #include "gameplay/leveling/level_manager.h"
 #include "gameplay/pieces/block_value_animator.h"
-#include "kits/utilities/leaderboard_access.h"
 #include "support/ads_test.h"
 
 namespace coilrun {

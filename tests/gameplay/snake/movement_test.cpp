@@ -3,9 +3,9 @@
 #include "gameplay/board_fixture.h"
 #include "gameplay/camera/camera_follow_controller.h"
 #include "gameplay/camera/screen_shape.h"
+#include "gameplay/leveling/game_actions.h"
 #include "gameplay/snake/player_input.h"
 #include "kits/button/touch_button_controller.h"
-#include "kits/utilities/game_actions.h"
 
 namespace coilrun {
 namespace {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "progression/upgrades/bonus.h"
+#include "scene/screens/upgrade_file.h"
 #include "scene/skins/goal_item_kind.h"
 #include "scene/skins/skin_loader.h"
-#include "scene/skins/upgrade_file.h"
 #include "support/engine_test.h"
 
 namespace coilrun {

@@ -5,10 +5,10 @@
 #include "features/races/older/leaderboard_gameplay_ui.h"
 #include "features/races/older/leaderboard_logic_manager.h"
 #include "features/races/older/weekly_race_showcase.h"
+#include "gameplay/leveling/game_actions.h"
+#include "gameplay/leveling/leaderboard_access.h"
 #include "gameplay/leveling/level_manager.h"
 #include "gameplay/names/username_manager.h"
-#include "kits/utilities/game_actions.h"
-#include "kits/utilities/leaderboard_access.h"
 #include "race_test.h"
 
 namespace coilrun {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/render/sprite.h"
+#include "engine/storage/serialized_resourced_asset.h"
 #include "engine/tween/ease.h"
-#include "kits/utilities/serialized_resourced_asset.h"
 
 namespace coilrun {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 #include "features/races/random_name_generator.h"
-#include "kits/utilities/leaderboard_access.h"
+#include "gameplay/leveling/leaderboard_access.h"
 
 namespace coilrun {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "kits/utilities/serialized_resourced_asset.h"
+#include "engine/storage/serialized_resourced_asset.h"
 
 // The opponents of the older race. The game only reads the stored lists; the operations that take a generator
 // are for making them.

@@ -1,11 +1,11 @@
 #include "features/races/older/daily_race_rewarded_video_panel.h"
 
 #include "engine/core/time.h"
-#include "features/races/leaderboard_timer_manager.h"
 #include "features/races/older/leaderboard_logic_manager.h"
+#include "features/races/older/leaderboard_timer_manager.h"
 #include "features/races/older/show_group.h"
+#include "gameplay/leveling/game_actions.h"
 #include "gameplay/leveling/leaderboard_events.h"
-#include "kits/utilities/game_actions.h"
 #include "sdk/tamrisk.h"
 
 namespace coilrun {

@@ -2,12 +2,12 @@
 
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/ui_tweens.h"
-#include "features/races/leaderboard_timer_manager.h"
 #include "features/races/older/leaderboard_element.h"
+#include "features/races/older/leaderboard_timer_manager.h"
 #include "features/races/older/show_group.h"
+#include "gameplay/leveling/leaderboard_access.h"
 #include "gameplay/leveling/leaderboard_events.h"
 #include "kits/remote/cohorts.h"
-#include "kits/utilities/leaderboard_access.h"
 
 namespace coilrun {
 

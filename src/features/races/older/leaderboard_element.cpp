@@ -2,8 +2,8 @@
 
 #include "engine/tween/transform_tweens.h"
 #include "features/races/league/leaderboard_settings.h"
+#include "gameplay/leveling/leaderboard_access.h"
 #include "gameplay/names/username_manager.h"
-#include "kits/utilities/leaderboard_access.h"
 
 namespace coilrun {
 

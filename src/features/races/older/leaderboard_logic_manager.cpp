@@ -7,13 +7,13 @@
 #include "engine/storage/preferences.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/ui_tweens.h"
-#include "features/races/leaderboard_timer_manager.h"
 #include "features/races/older/leaderboard_buttons.h"
 #include "features/races/older/leaderboard_element.h"
+#include "features/races/older/leaderboard_timer_manager.h"
 #include "features/races/older/show_group.h"
+#include "gameplay/leveling/game_actions.h"
+#include "gameplay/leveling/leaderboard_access.h"
 #include "gameplay/leveling/leaderboard_events.h"
-#include "kits/utilities/game_actions.h"
-#include "kits/utilities/leaderboard_access.h"
 
 namespace coilrun {
 namespace {

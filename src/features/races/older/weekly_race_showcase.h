@@ -5,7 +5,7 @@
 #include "engine/core/color.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui_toggle.h"
-#include "features/races/leaderboard_timer_manager.h"
+#include "features/races/older/leaderboard_timer_manager.h"
 
 namespace coilrun {
 

@@ -2,8 +2,8 @@
 
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/gizmo_utility.h"
 #include "engine/scene/scene_object.h"
-#include "kits/utilities/gizmo_utility.h"
 
 namespace coilrun {
 

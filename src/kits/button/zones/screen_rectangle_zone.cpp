@@ -1,6 +1,6 @@
 #include "kits/button/zones/screen_rectangle_zone.h"
 
-#include "kits/utilities/gizmo_utility.h"
+#include "engine/render/gizmo_utility.h"
 
 namespace coilrun {
 

@@ -22,6 +22,7 @@
 #include "kits/button/touch_button_controller.h"
 #include "scene/board/backdrop.h"
 #include "scene/board/board_sounds.h"
+#include "scene/board/figures.h"
 #include "scene/board/models.h"
 #include "scene/board/tuning.h"
 #include "scene/stage.h"
@@ -114,6 +115,7 @@ SpawnerLogicSelector& BuildGenerator(SceneObject& object) {
 Board BuildBoard(const Stage& stage) {
     BuildManagers(stage);
     BuildStick(stage.System("Stick"));
+    stage.System("Figures").Add<FigurePlacer>();
     SceneObject& pools = stage.scene.Create("Pools");
     BuildPools(pools);
     const SnakeParts player = BuildPlayer(stage.scene.Create("Player"));

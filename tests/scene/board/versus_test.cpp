@@ -34,6 +34,9 @@
 namespace coilrun {
 namespace {
 
+// Each seed is played by a player of its own, from a store of its own, unless a test says otherwise: the name
+// stored by the seed before would change the width of the tags.
+
 constexpr int seeds = 61;
 constexpr double longestRun = 80;
 
@@ -93,6 +96,7 @@ private:
 };
 
 TEST(VersusFeelTest, RivalsKeepComingFromEveryColumnAndMovingAndACarefulPlayerClimbs) {
+    // One player for every seed, as the rivals do not read the store.
     Player player;
     Spectator spectator;
     std::vector<double> placesGained;
@@ -136,10 +140,10 @@ std::optional<Rect> Shown(const WorldText& text) {
 std::vector<std::pair<std::string, Rect>> Figures();
 
 TEST(VersusTagTest, ItStaysReadableBesideTheBlockThatItsSnakeIsPushingInto) {
-    Player player;
     int framesPushing = 0;
     // On 22 a block comes down right over the head, and only the places beside the head clear it.
     for (const std::uint64_t seed : Seeds({1, 2, 3, 4, 22})) {
+        Player player;
         StartRun(player, seed, "Mode.Versus");
         Bot bot(player, Bot::Style::Careful);
         double pushing = 0;
@@ -206,9 +210,9 @@ std::string CoveredBy(const PointFx& points) {
 }
 
 TEST(VersusFeelTest, AtTheEndOfARunTheStripAndThePanelShowTheScoreThatIsKept) {
-    Player player;
     int ended = 0;
     for (const std::uint64_t seed : SeedsFrom(3101, 12)) {
+        Player player;
         StartRun(player, seed, "Mode.Versus");
         Bot bot(player, Bot::Style::Careful);
         while (Game::Instance()->PlayTime() < 80 && bot.Step()) {
@@ -238,9 +242,9 @@ void KillARival() {
 }
 
 TEST(VersusFeelTest, AKillShowsItsPointsInViewForAMoment) {
-    Player player;
     for (const std::uint64_t seed : Seeds({1, 401, 701})) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
+        Player player;
         StartRun(player, seed, "Mode.Versus");
         KillARival();
         for (int frame = 0; frame < 10 && !Scene::Main().Find<PointFx>(); ++frame) player.RunFrame();
@@ -261,7 +265,6 @@ TEST(VersusFeelTest, AKillShowsItsPointsInViewForAMoment) {
 TEST(VersusFeelTest, AKillsPointsInPlayTouchNoOtherFigure) {
     int kills = 0;
     for (const std::uint64_t seed : SeedsFrom(1, 20)) {
-        // Each seed from a store of its own: the name stored by the one before would change the tags.
         Player player;
         StartRun(player, seed, "Mode.Versus");
         Bot bot(player, Bot::Style::Careful);

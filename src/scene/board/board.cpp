@@ -91,6 +91,9 @@ Camera& BuildCamera(SceneObject& object) {
     auto& follow = object.Add<CameraFollowController>();
     follow.smoothTime = 0.2f;
     follow.aheadInPlay = board::aheadInPlay;
+    // Within the half unit that the board ahead may lack, also where a 3:4 screen under the deepest strip has
+    // room for only 7.85 units ahead while the roulette covers its foot.
+    follow.mostShortAhead = 0.3f;
     // So that only what the head has passed lies under a panel at the foot: a block beside the head reaches a
     // block's height and the head's radius below it.
     follow.clearAboveTheFoot = board::cell + board::ballRadius;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "gameplay/versus/versus_mode_manager.h"
 #include "scene/board/figures.h"
 
 namespace coilrun {
@@ -25,10 +26,15 @@ class CountInTheClear : public PlacedFigure {
     void Place(Surroundings& surroundings) override {
         if (!text->Enabled()) return;
         const Vec2 home = Vec2(Object().Parent()->Position()) + rest;
-        const std::array<const WorldText*, 1> own{text.Get()};
-        surroundings.Gather(Rect::Around(home, Vec2(2 * furthest + 2)), Avoid::blockNumbers, own);
         size = Surroundings::DrawnSize(*text);
-        const Rect at = Nearest(surroundings, surroundings.InView(size, home));
+        Rect at = surroundings.InView(size, home);
+        // Outside versus no other count or tag is there to keep off, and the count keeps its place over the
+        // head.
+        if (VersusModeManager::ModeEnabled()) {
+            const std::array<const WorldText*, 1> own{text.Get()};
+            surroundings.Gather(Rect::Around(home, Vec2(2 * furthest + 2)), Avoid::blockNumbers, own);
+            at = Nearest(surroundings, at);
+        }
         Object().SetPosition({at.Centre(), Object().Position().z});
         surroundings.Take(*text, at);
     }

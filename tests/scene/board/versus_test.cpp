@@ -132,7 +132,8 @@ Rect Around(const WorldText& text) {
 std::optional<Rect> Shown(const WorldText& text) {
     if (!text.IsActiveAndEnabled() || text.color.a <= 0 || text.PlainText().empty()) return std::nullopt;
     const Rect seen = Around(text);
-    return seen.Overlaps(Camera::Main()->VisibleBounds()) ? std::optional(seen) : std::nullopt;
+    const bool drawn = seen.width > 0 && seen.height > 0;
+    return drawn && seen.Overlaps(Camera::Main()->VisibleBounds()) ? std::optional(seen) : std::nullopt;
 }
 
 /// The figures that a tag must leave readable: the other tags, every count of balls and every pickup's
@@ -250,6 +251,8 @@ TEST(VersusFeelTest, AKillShowsItsPointsInViewForAMoment) {
         for (int frame = 0; frame < 10 && !Scene::Main().Find<PointFx>(); ++frame) player.RunFrame();
         const PointFx* points = Scene::Main().Find<PointFx>();
         ASSERT_NE(points, nullptr);
+        // Placed in the very frame that shows them, over the head of the killer.
+        EXPECT_EQ(CoveredBy(*points), "") << "as they come out";
 
         for (int frame = 0; frame < 30; ++frame) {
             player.RunFrame();

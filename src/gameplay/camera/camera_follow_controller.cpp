@@ -39,6 +39,15 @@ void CameraFollowController::FixedStep() {
     // A lead that changes is eased in with the head's motion.
     position.y =
         SmoothDamp(position.y, head + Lead(*player, climb), currentVelocity, smoothTime, Time::Delta());
+    // A head that speeds up, out of a block or into a fury, outruns the easing for a moment; it may leave
+    // the board ahead short by so much and no more, once it has climbed in this step too.
+    if (const auto lead = InPlay()) {
+        const float least = head + climb * Time::Delta() + lead->least - mostShortAhead;
+        if (position.y < least) {
+            position.y = least;
+            currentVelocity = std::max(currentVelocity, climb);
+        }
+    }
     Object().SetPosition(position);
 }
 
@@ -49,22 +58,32 @@ float CameraFollowController::Climb(const BallSnake& player, float head) const {
 }
 
 float CameraFollowController::Lead(const BallSnake& player, float climb) const {
-    // The head keeps its place on the screen when the window takes another shape.
-    const float lead = offset * (ScreenTallness(1, 1) / tallnessAtWake);
     const Camera* camera = Object().Get<Camera>();
     const Game* game = Game::Instance();
-    if (camera && game && !game->IsGameStarted()) return LeadOnTheMenu(player, lead);
-    if (aheadInPlay <= 0 || !camera || !game || !game->IsPlaying()) return lead;
+    if (camera && game && !game->IsGameStarted()) return LeadOnTheMenu(player, RestLead());
     // Smoothing trails a climbing head by its speed times the smooth time, which this makes up for; a
     // head that stops for a block is not left to sink down the screen.
+    if (const auto lead = InPlay()) return climb * smoothTime + lead->wanted;
+    return RestLead();
+}
+
+float CameraFollowController::RestLead() const {
+    // The head keeps its place on the screen when the window takes another shape.
+    return offset * (ScreenTallness(1, 1) / tallnessAtWake);
+}
+
+std::optional<CameraFollowController::LeadInPlay> CameraFollowController::InPlay() const {
+    const Camera* camera = Object().Get<Camera>();
+    const Game* game = Game::Instance();
+    if (aheadInPlay <= 0 || !camera || !game || !game->IsPlaying()) return std::nullopt;
     const ScreenInsets& insets = Object().GetScene().Service<ScreenInsets>();
-    const float coveredAtTop = insets.TopInWorld(*camera);
-    float wanted = std::max(lead, aheadInPlay + coveredAtTop - camera->halfHeight);
+    const float ahead = aheadInPlay + insets.TopInWorld(*camera) - camera->halfHeight;
+    LeadInPlay lead{ahead, std::max(RestLead(), ahead)};
     if (insets.bottom > 0) {
-        const float clearAtBottom = insets.BottomInWorld(*camera) + clearAboveTheFoot;
-        wanted = std::min(wanted, camera->halfHeight - clearAtBottom);
+        const float highest = camera->halfHeight - insets.BottomInWorld(*camera) - clearAboveTheFoot;
+        lead = {std::min(lead.least, highest), std::min(lead.wanted, highest)};
     }
-    return climb * smoothTime + wanted;
+    return lead;
 }
 
 float CameraFollowController::LeadOnTheMenu(const BallSnake& player, float lead) const {

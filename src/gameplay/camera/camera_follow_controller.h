@@ -17,6 +17,9 @@ public:
     /// In play, the least board that shows above the climbing head and below what covers the top of the
     /// screen (`ScreenInsets`), in world units; 0 asks for nothing.
     float aheadInPlay = 0;
+    /// How far short of `aheadInPlay` its easing may leave the board that shows, when the head speeds up
+    /// faster than the lead makes up for, in world units.
+    float mostShortAhead = 0;
     /// In play, while something covers the foot of the screen, how far above it the head keeps, in world
     /// units. It wins over `aheadInPlay`.
     float clearAboveTheFoot = 0;
@@ -32,6 +35,17 @@ private:
     float Climb(const BallSnake& player, float head) const;
     /// Camera y minus head y that it makes for.
     float Lead(const BallSnake& player, float climb) const;
+    /// Camera y minus head y where it stood at the first load, for the screen's shape now.
+    float RestLead() const;
+    /// Camera y minus head y in play, before the lag of the easing is made up for.
+    struct LeadInPlay {
+        /// What shows the board ahead, within what the foot of the screen leaves.
+        float least;
+        /// At least the place it stood at the first load.
+        float wanted;
+    };
+    /// Nothing outside play.
+    std::optional<LeadInPlay> InPlay() const;
     /// On the menu, the lead that leaves the snake room to hang its body above the hint, when it is less.
     float LeadOnTheMenu(const BallSnake& player, float lead) const;
 

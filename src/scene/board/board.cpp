@@ -22,6 +22,7 @@
 #include "kits/button/touch_button_controller.h"
 #include "scene/board/backdrop.h"
 #include "scene/board/board_sounds.h"
+#include "scene/board/figures.h"
 #include "scene/board/models.h"
 #include "scene/board/tuning.h"
 #include "scene/stage.h"
@@ -90,6 +91,9 @@ Camera& BuildCamera(SceneObject& object) {
     auto& follow = object.Add<CameraFollowController>();
     follow.smoothTime = 0.2f;
     follow.aheadInPlay = board::aheadInPlay;
+    // Within the half unit that the board ahead may lack, also where a 3:4 screen under the deepest strip has
+    // room for only 7.85 units ahead while the roulette covers its foot.
+    follow.mostShortAhead = 0.3f;
     // So that only what the head has passed lies under a panel at the foot: a block beside the head reaches a
     // block's height and the head's radius below it.
     follow.clearAboveTheFoot = board::cell + board::ballRadius;
@@ -114,6 +118,7 @@ SpawnerLogicSelector& BuildGenerator(SceneObject& object) {
 Board BuildBoard(const Stage& stage) {
     BuildManagers(stage);
     BuildStick(stage.System("Stick"));
+    stage.System("Figures").Add<FigurePlacer>();
     SceneObject& pools = stage.scene.Create("Pools");
     BuildPools(pools);
     const SnakeParts player = BuildPlayer(stage.scene.Create("Player"));

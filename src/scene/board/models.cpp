@@ -18,6 +18,7 @@
 #include "gameplay/snake/ball_collider.h"
 #include "gameplay/snake/ball_movement_controller.h"
 #include "kits/skin/applicators.h"
+#include "scene/board/figures.h"
 #include "scene/board/parts.h"
 #include "scene/board/points.h"
 #include "scene/widgets/theme.h"

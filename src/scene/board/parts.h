@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,40 +25,8 @@ inline constexpr float figureSize = 0.44f;
 /// These three make a child object.
 SpriteRenderer& AddImage(SceneObject& parent, std::string name, Sprite sprite, Vec2 size, int sortingOrder);
 WorldText& AddText(SceneObject& parent, Vec2 position, float size, Color color, int sortingOrder);
-/// For a figure that passes over the pieces: it has a dark rim, and is kept in view.
+/// For a figure that passes over the pieces: it has a dark rim. The figures' placer keeps it in view.
 WorldText& AddFloatingText(SceneObject& parent, Vec2 position, float size, Color color);
-
-/// Slides the text sideways, so that it stays whole when its parent is at the edge of the view.
-void KeepInView(WorldText& text);
-
-/// A figure on the board that a versus tag keeps clear of: a count of balls, a pickup's number, a line of
-/// another tag. The scene lists those that are active.
-class Readable : public Component {
-public:
-    Ref<WorldText> text;
-
-private:
-    void OnEnable() override;
-};
-void MarkReadable(WorldText& text);
-
-/// Where the readable figures show this frame, gathered once a frame for every tag that asks.
-class ReadableFigures {
-public:
-    struct Figure {
-        const WorldText* text;
-        Rect bounds;
-    };
-
-    ReadableFigures() { figures.reserve(64); }
-    const std::vector<Figure>& ThisFrame(Scene& scene);
-    /// For a figure that has moved or come out since the frame's figures were gathered.
-    void Moved(const WorldText& text, Rect bounds);
-
-private:
-    std::vector<Figure> figures;
-    std::int64_t frame = -1;
-};
 
 /// An inactive object to build a pool's model on.
 SceneObject& NewModel(SceneObject& pools, std::string name);

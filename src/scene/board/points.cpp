@@ -4,16 +4,13 @@
 #include <array>
 #include <optional>
 
-#include "engine/render/camera.h"
-#include "gameplay/board/geometry.h"
-#include "gameplay/pieces/block.h"
 #include "gameplay/pieces/point_fx.h"
-#include "scene/board/parts.h"
+#include "scene/board/figures.h"
 
 namespace coilrun {
 namespace {
 
-class PointsInTheClear : public Component {
+class PointsInTheClear : public PlacedFigure {
 public:
     Ref<WorldText> text;
 
@@ -21,13 +18,18 @@ private:
     /// Where the points go best: above the kill and toward the middle of the board, beside the killer's own
     /// figures over its head.
     static constexpr Vec2 best{1.6f, 1.6f};
+    /// The grid of places around the kill: so many steps apart, to either side, below and above.
+    static constexpr float step = 0.4f;
+    static constexpr int sideways = 6;
+    static constexpr int down = 6;
+    static constexpr int up = 8;
     /// Places around the kill, for a side of the board that has the middle to the right, nearest the best
-    /// first: a grid of 13 by 15 places 0.4 apart, reaching 2.4 to either side, 2.4 below and 3.2 above.
-    static constexpr std::array<Vec2, 13 * 15> spots = [] {
-        std::array<Vec2, 13 * 15> all{};
+    /// first: 13 by 15 of them, reaching 2.4 to either side, 2.4 below and 3.2 above.
+    static constexpr std::array<Vec2, (2 * sideways + 1) * (down + up + 1)> spots = [] {
+        std::array<Vec2, (2 * sideways + 1) * (down + up + 1)> all{};
         std::size_t next = 0;
-        for (int column = -6; column <= 6; ++column) {
-            for (int row = -6; row <= 8; ++row) all[next++] = Vec2(0.4f * column, 0.4f * row);
+        for (int column = -sideways; column <= sideways; ++column) {
+            for (int row = -down; row <= up; ++row) all[next++] = Vec2(step * column, step * row);
         }
         const auto away = [](Vec2 spot) {
             const float x = spot.x - best.x;
@@ -43,25 +45,25 @@ private:
     }();
     /// Kept free around the points, so that no figure reads as their neighbour either.
     static constexpr float gap = 0.3f;
-    /// Blocks stand in the way whole where there is room, else only their numbers.
-    enum class Blocks { Whole, Numbers };
 
-    // Once the tags have taken their places for the frame.
-    int OrderBand() const override { return 2; }
+    Turn PlacingTurn() const override { return Turn::points; }
+    void Appear() override { offset.reset(); }
 
-    void OnEnable() override { offset.reset(); }
-
-    void LateUpdate() override {
+    void Place(Surroundings& surroundings) override {
+        size = Surroundings::DrawnSize(*text);
+        // The object rises from the kill and stands at its offset from it.
         const Vec2 kill = Vec2(Object().Position()) - offset.value_or(Vec2(0));
         const float toMiddle = kill.x > 0 ? -1.0f : 1.0f;
+        const std::array<const WorldText*, 1> own{text.Get()};
         std::optional<Vec2> next;
-        for (const Blocks blocks : {Blocks::Whole, Blocks::Numbers}) {
-            if (offset && IsClear(kill + *offset, blocks)) next = offset;
-            for (const Vec2 spot : spots) {
-                if (IsClear(kill + spot * Vec2(toMiddle, 1), blocks)) {
-                    next = spot * Vec2(toMiddle, 1);
-                    break;
-                }
+        // Blocks stand in the way whole where there is room, else only their numbers.
+        for (const Avoid avoid : {Avoid::blocks, Avoid::blockNumbers}) {
+            surroundings.Gather(Reach(surroundings, kill), avoid, own);
+            // Where they stand while that stays clear, so that they rise steadily.
+            if (offset && IsClear(surroundings, kill + *offset)) next = offset;
+            for (std::size_t spot = 0; spot < spots.size() && !next; ++spot) {
+                if (IsClear(surroundings, kill + spots[spot] * Vec2(toMiddle, 1)))
+                    next = spots[spot] * Vec2(toMiddle, 1);
             }
             if (next) break;
         }
@@ -69,34 +71,30 @@ private:
         offset = next.value_or(offset.value_or(best * Vec2(toMiddle, 1)));
         const Vec2 at = kill + *offset;
         Object().SetPosition({at, Object().Position().z});
-        // As it would keep itself in view by the next frame.
-        text->Object().SetLocalPosition({InView(at).x - at.x, 0, 0});
+        const Rect shown = surroundings.InView(size, at);
+        text->Object().SetPosition({shown.Centre(), text->Object().Position().z});
+        surroundings.Take(*text, shown);
     }
 
-    /// Where the text shows with the points' object there, as it keeps itself in view.
-    Vec2 InView(Vec2 at) const {
-        const float reach =
-            Camera::Main()->VisibleBounds().width / 2 - text->TextSize().x / 2 - board::viewMargin;
-        return {std::clamp(at.x, -reach, reach), at.y};
+    Rect Kept(const Surroundings& surroundings, Vec2 at) const {
+        const Rect shown = surroundings.InView(size, at);
+        return Rect::Around(shown.Centre(), shown.Size() + Vec2(2 * gap));
     }
 
-    bool IsClear(Vec2 at, Blocks blocks) const {
-        const Rect kept = Rect::Around(InView(at), text->TextSize() + Vec2(2 * gap));
-        Scene& scene = Object().GetScene();
-        for (const auto& figure : scene.Service<ReadableFigures>().ThisFrame(scene)) {
-            if (kept.Overlaps(figure.bounds)) return false;
-        }
-        return std::ranges::none_of(BlockManager::Instance()->Blocks(), [&](const Block* block) {
-            const WorldText& number = *block->valueTextComponent;
-            const Rect shown =
-                blocks == Blocks::Whole
-                    ? Rect::Around(block->Position(), Vec2(board::BlockPicture(2 * block->Extent())))
-                    : Rect::Around(number.Object().Position(), number.TextSize());
-            return kept.Overlaps(shown);
-        });
+    bool IsClear(const Surroundings& surroundings, Vec2 at) const {
+        return surroundings.IsClear(Kept(surroundings, at));
+    }
+
+    /// All that any place around the kill could touch.
+    Rect Reach(const Surroundings& surroundings, Vec2 kill) const {
+        const Vec2 half = Kept(surroundings, kill).Size() / 2.0f;
+        return Rect::Between(kill + Vec2(-sideways, -down) * step - half,
+                             kill + Vec2(sideways, up) * step + half);
     }
 
     std::optional<Vec2> offset;
+    /// This frame's.
+    Vec2 size{};
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "gameplay/fury/fury_controller.h"
 #include "gameplay/snake/ball_counter.h"
 #include "gameplay/snake/ball_snake.h"
+#include "scene/board/count.h"
 #include "scene/board/parts.h"
 #include "scene/widgets/theme.h"
 
@@ -23,7 +24,7 @@ SnakeParts BuildSnake(SceneObject& object) {
     auto& counter = overhead.Add<BallSnake_BallCounter>();
     counter.ballSnake = snake;
     counter.valueTextComponent = AddFloatingText(overhead, {0, 0.66f}, figureSize, theme::text);
-    MarkReadable(*counter.valueTextComponent);
+    KeepCountInTheClear(*counter.valueTextComponent);
     return {snake, overhead};
 }
 

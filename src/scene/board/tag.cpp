@@ -2,18 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "engine/core/time.h"
-#include "engine/render/camera.h"
-#include "engine/scene/active_list.h"
-#include "gameplay/board/geometry.h"
 #include "gameplay/names/username.h"
-#include "gameplay/pieces/block.h"
 #include "gameplay/snake/ball_counter.h"
 #include "gameplay/snake/ball_snake.h"
 #include "gameplay/versus/placement_manager.h"
+#include "scene/board/figures.h"
 #include "scene/board/parts.h"
 #include "scene/widgets/theme.h"
 
@@ -27,7 +23,7 @@ constexpr float placeY = 1.2f;
 /// Puts the tag where it covers nothing that must be read and no block lies under it: over the head, else
 /// beside it, toward the middle of the board first, else as little lower down beside it as clears what is in
 /// the way. It keeps its place while that stays clear, and hides only while no place near the head is.
-class TagInTheClear : public Component {
+class TagInTheClear : public PlacedFigure {
 public:
     std::array<Ref<WorldText>, 2> lines;
     /// Its snake's count of balls.
@@ -44,29 +40,27 @@ private:
     /// How far a tag beside the head stands from its middle, beyond its own half width: clear of the count of
     /// balls over the head.
     static constexpr float besideTheCount = 0.45f;
-    /// A tag that takes a place fades in from this share of its alpha.
-    static constexpr float faintest = 0.4f;
+    /// A tag that comes out or jumps to another place fades in over this long, from a dimmer fill.
     static constexpr float fadeIn = 0.15f;
+    static constexpr float faintest = 0.4f;
+    /// Over the tag's place, for its name and its placement.
+    static constexpr std::array<float, 2> lineHeights{nameY, placeY};
 
-    // Once the heads have taken their figures along for the frame.
-    int OrderBand() const override { return 1; }
+    Turn PlacingTurn() const override { return Turn::tag; }
 
-    void Start() override {
-        for (std::size_t i = 0; i < lines.size(); ++i) alphas[i] = lines[i]->color.a;
+    void Wake() override {
+        for (std::size_t i = 0; i < lines.size(); ++i) colors[i] = lines[i]->color;
     }
 
-    void LateUpdate() override {
+    void Place(Surroundings& surroundings) override {
         // Read once: every place tried below is measured from them.
+        board = &surroundings;
         head = Object().Parent()->Position();
-        halfView = Camera::Main()->VisibleBounds().width / 2;
-        for (std::size_t i = 0; i < lines.size(); ++i) sizes[i] = lines[i]->TextSize();
-        figures = &Object().GetScene().Service<ReadableFigures>().ThisFrame(Object().GetScene());
-        const WorldText* counter = count.Get();
-        ownCount.reset();
-        for (const auto& figure : *figures) {
-            if (figure.text == counter) ownCount = figure.bounds;
-        }
-        GatherNear();
+        const Rect* counted = surroundings.Taken(*count);
+        ownCount = counted ? std::optional(*counted) : std::nullopt;
+        for (std::size_t i = 0; i < lines.size(); ++i) sizes[i] = Surroundings::DrawnSize(*lines[i]);
+        const std::array<const WorldText*, 3> own{lines[0].Get(), lines[1].Get(), count.Get()};
+        surroundings.Gather(Reach(), Avoid::blocks, own);
         // The first place that is clear, unless the one it stands at still is: over the head is always best.
         // Room ahead is wanted, but a place that is clear only now still beats hiding.
         std::optional<Vec2> next;
@@ -79,23 +73,29 @@ private:
         }
         const Vec2 now = Object().LocalPosition();
         if (shown && IsClear(now, 0) && next != Offset(0)) next = now;
-        if (next && (!shown || *next != now)) {
-            Object().SetLocalPosition({*next, 0});
-            shownFor = 0;
-            // As they would keep themselves in view by the next frame.
-            const Vec2 tag = Object().Position();
-            auto& shared = Object().GetScene().Service<ReadableFigures>();
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                const Rect at = LineAt(i, tag);
-                lines[i]->Object().SetPosition({at.Centre(), lines[i]->Object().Position().z});
-                // So that the tags after it this frame keep clear of where it now is.
-                shared.Moved(*lines[i], at);
-            }
-        }
+        // A tag that slides down beside a block is read on; one that comes out or leaps is eased in.
+        if (next && (!shown || glm::distance(*next, now) > 1)) shownFor = 0;
+        if (next) Object().SetLocalPosition({*next, 0});
         shown = next.has_value();
         shownFor += Time::Delta();
-        const float share = shown ? std::min(1.0f, faintest + (1 - faintest) * shownFor / fadeIn) : 0;
-        for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->color.a = alphas[i] * share;
+        const Vec2 tag = Object().Position();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            WorldText& line = *lines[i];
+            const Rect at = LineAt(i, tag);
+            line.Object().SetPosition({at.Centre(), line.Object().Position().z});
+            line.color = Faded(colors[i]);
+            // So that the figures after it this frame keep clear of where it now is.
+            if (shown && line.IsActiveAndEnabled()) surroundings.Take(line, at);
+        }
+    }
+
+    /// Hidden, or opaque over a fill that brightens from near its rim's colour: its rim keeps it readable on
+    /// a light ground, its fill on a dark one, at every step of the fade.
+    Color Faded(Color color) const {
+        if (!shown) return color.WithAlpha(0);
+        const float share = std::min(1.0f, faintest + (1 - faintest) * shownFor / fadeIn);
+        const Color rim = lines[0]->outlineColor;
+        return (rim + (color - rim) * share).WithAlpha(color.a);
     }
 
     Vec2 Offset(std::size_t spot) const {
@@ -108,11 +108,7 @@ private:
 
     /// Where a line would show with the tag at that place, as it keeps itself in view.
     Rect LineAt(std::size_t line, Vec2 tag) const {
-        const Vec2 size = sizes[line];
-        const float reach = halfView - size.x / 2 - board::viewMargin;
-        // Its own x is where it last slid to, so only its height counts.
-        const Vec2 centre = tag + Vec2(0, lines[line]->Object().LocalPosition().y);
-        return Rect::Around({std::clamp(centre.x, -reach, reach), centre.y}, size);
+        return board->InView(sizes[line], tag + Vec2(0, lineHeights[line]));
     }
 
     /// What a line would keep clear with the tag at that offset from the head.
@@ -140,24 +136,24 @@ private:
     /// How far the tag at that offset must go down to leave all that its lines cover above them; 0 when
     /// they cover nothing.
     float Drop(Vec2 offset, float room) const {
-        // So that a line that goes down by the drop no longer touches what it cleared.
-        constexpr float margin = 0.01f;
         float drop = 0;
-        const auto under = [&drop](const Rect& kept, const Rect& other) {
-            if (kept.Overlaps(other)) drop = std::max(drop, kept.Max().y - other.Min().y + margin);
-        };
         for (std::size_t line = 0; line < lines.size(); ++line) {
-            const Rect kept = Kept(line, offset, room);
-            for (const Rect& other : nearby) under(kept, other);
-            // Its own snake's count moves with it.
-            if (ownCount) under(Kept(line, offset, 0), *ownCount);
+            drop = std::max(drop, board->Drop(Kept(line, offset, room)));
+            // Its own snake's count moves with it, so no room is kept from it.
+            if (ownCount) drop = std::max(drop, DropFrom(Kept(line, offset, 0), *ownCount));
         }
         return drop;
     }
 
-    /// The blocks and other figures that any place the tag might take could touch, so that each place
-    /// is tried against a few rather than the whole board.
-    void GatherNear() {
+    static float DropFrom(const Rect& kept, const Rect& other) {
+        // So that a line that goes down by the drop no longer touches what it cleared.
+        constexpr float margin = 0.01f;
+        return kept.Overlaps(other) ? kept.Max().y - other.Min().y + margin : 0;
+    }
+
+    /// All that any place the tag might take could touch, so that each place is tried against a few
+    /// figures and blocks rather than the whole board.
+    Rect Reach() const {
         Rect reach = Kept(0, Object().LocalPosition(), 0);
         const auto grow = [&reach](const Rect& kept) {
             reach = Rect::Between(glm::min(reach.Min(), kept.Min()), glm::max(reach.Max(), kept.Max()));
@@ -169,27 +165,15 @@ private:
                 grow(Kept(line, Offset(spot) - Vec2(0, lowest), ahead));
             }
         }
-        nearby.clear();
-        for (const Block* block : BlockManager::Instance()->Blocks()) {
-            const Rect drawnAt =
-                Rect::Around(block->Position(), Vec2(board::BlockPicture(2 * block->Extent())));
-            if (reach.Overlaps(drawnAt)) nearby.push_back(drawnAt);
-        }
-        const WorldText* counter = count.Get();
-        for (const auto& figure : *figures) {
-            if (figure.text != counter && figure.text->Object().Parent() != &Object() &&
-                reach.Overlaps(figure.bounds))
-                nearby.push_back(figure.bounds);
-        }
+        return reach;
     }
 
-    std::array<float, 2> alphas{1, 1};
+    std::array<Color, 2> colors{};
+    /// This frame's.
     std::array<Vec2, 2> sizes{};
-    const std::vector<ReadableFigures::Figure>* figures = nullptr;
+    const Surroundings* board = nullptr;
     std::optional<Rect> ownCount;
-    std::vector<Rect> nearby;
     Vec2 head{};
-    float halfView = 0;
     bool shown = true;
     float shownFor = fadeIn;
 };
@@ -199,7 +183,6 @@ WorldText& AddTagLine(SceneObject& tag, float y, Color color) {
     WorldText& text = AddFloatingText(tag, {0, y}, tagSize, color);
     text.box = {3.4f, 1.5f * tagSize};
     text.style.minSize = tagSize;
-    MarkReadable(text);
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/ui_rect.h"
 #include "gameplay/camera/screen_insets.h"
+#include "scene/bands.h"
 #include "scene/stage.h"
 #include "scene/widgets/basics.h"
 #include "scene/widgets/containers.h"
@@ -14,7 +15,7 @@ namespace {
 /// Tells the menu's snake, which hangs above the hint, how high the hint reaches on this screen.
 class UnderMenuSnake : public Component {
     // Before the snake lays its body for the frame.
-    int OrderBand() const override { return -1; }
+    int OrderBand() const override { return band::beforeTheSnakes; }
 
     void LateUpdate() override {
         float top = 0;

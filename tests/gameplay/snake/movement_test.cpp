@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "gameplay/board_fixture.h"
@@ -108,6 +110,27 @@ TEST_F(MovementTest, TheCameraFollowsTheHeadAndReturnsAtARestart) {
     EXPECT_NEAR(camera.Object().Position().y, player.DistanceTraveled() + 2.4375f - 2.5f, 0.1f);
     game.Restart();
     EXPECT_FLOAT_EQ(camera.Object().Position().y, 2.4375f);
+}
+
+TEST_F(MovementTest, AHeadThatSpeedsUpLeavesTheBoardAheadShortByNoMoreThanTheCameraAllows) {
+    host.display = Display::OfPhone({540, 720});
+    auto& camera = Make<Camera>();
+    camera.Object().Add<CameraAdaptSizeToKeepSameWidth>().cameraComponent = camera;
+    auto& follow = camera.Object().Add<CameraFollowController>();
+    follow.smoothTime = 0.2f;
+    follow.aheadInPlay = 8;
+    follow.mostShortAhead = 0.4f;
+    Play();
+    RunFor(1);
+    // As out of a block that held it, into the top speed of fast rules.
+    movement.SetInitialSpeed(movement.verticalSpeedMax);
+    float least = infinity;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        least =
+            std::min(least, camera.Object().Position().y + camera.halfHeight - player.Position_Physical().y);
+    }
+    EXPECT_GE(least, 8 - 0.4f - 0.01f);
 }
 
 class SteeringTest : public BoardTest {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,6 +14,7 @@
 #include "framework/score/score_displays.h"
 #include "gameplay/ai/ai.h"
 #include "gameplay/ai/ai_manager.h"
+#include "gameplay/board/geometry.h"
 #include "gameplay/board/grid.h"
 #include "gameplay/board/spawner.h"
 #include "gameplay/names/username.h"
@@ -31,6 +33,9 @@
 
 namespace coilrun {
 namespace {
+
+// Each seed is played by a player of its own, from a store of its own, unless a test says otherwise: the name
+// stored by the seed before would change the width of the tags.
 
 constexpr int seeds = 61;
 constexpr double longestRun = 80;
@@ -91,6 +96,7 @@ private:
 };
 
 TEST(VersusFeelTest, RivalsKeepComingFromEveryColumnAndMovingAndACarefulPlayerClimbs) {
+    // One player for every seed, as the rivals do not read the store.
     Player player;
     Spectator spectator;
     std::vector<double> placesGained;
@@ -116,15 +122,18 @@ TEST(VersusFeelTest, RivalsKeepComingFromEveryColumnAndMovingAndACarefulPlayerCl
         EXPECT_GT(spectator.entries[column], rivals / 10) << "column " << column;
 }
 
+/// As large as it is drawn: the points swell as they come out.
 Rect Around(const WorldText& text) {
-    return Rect::Around(text.Object().Position(), text.TextSize());
+    return Rect::Around(text.Object().Position(),
+                        text.TextSize() * glm::abs(Vec2(text.Object().WorldScale())));
 }
 
 /// What shows of a figure on the board, or nothing.
 std::optional<Rect> Shown(const WorldText& text) {
     if (!text.IsActiveAndEnabled() || text.color.a <= 0 || text.PlainText().empty()) return std::nullopt;
     const Rect seen = Around(text);
-    return seen.Overlaps(Camera::Main()->VisibleBounds()) ? std::optional(seen) : std::nullopt;
+    const bool drawn = seen.width > 0 && seen.height > 0;
+    return drawn && seen.Overlaps(Camera::Main()->VisibleBounds()) ? std::optional(seen) : std::nullopt;
 }
 
 /// The figures that a tag must leave readable: the other tags, every count of balls and every pickup's
@@ -132,10 +141,10 @@ std::optional<Rect> Shown(const WorldText& text) {
 std::vector<std::pair<std::string, Rect>> Figures();
 
 TEST(VersusTagTest, ItStaysReadableBesideTheBlockThatItsSnakeIsPushingInto) {
-    Player player;
     int framesPushing = 0;
     // On 22 a block comes down right over the head, and only the places beside the head clear it.
     for (const std::uint64_t seed : Seeds({1, 2, 3, 4, 22})) {
+        Player player;
         StartRun(player, seed, "Mode.Versus");
         Bot bot(player, Bot::Style::Careful);
         double pushing = 0;
@@ -202,9 +211,9 @@ std::string CoveredBy(const PointFx& points) {
 }
 
 TEST(VersusFeelTest, AtTheEndOfARunTheStripAndThePanelShowTheScoreThatIsKept) {
-    Player player;
     int ended = 0;
     for (const std::uint64_t seed : SeedsFrom(3101, 12)) {
+        Player player;
         StartRun(player, seed, "Mode.Versus");
         Bot bot(player, Bot::Style::Careful);
         while (Game::Instance()->PlayTime() < 80 && bot.Step()) {
@@ -234,14 +243,16 @@ void KillARival() {
 }
 
 TEST(VersusFeelTest, AKillShowsItsPointsInViewForAMoment) {
-    Player player;
     for (const std::uint64_t seed : Seeds({1, 401, 701})) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
+        Player player;
         StartRun(player, seed, "Mode.Versus");
         KillARival();
         for (int frame = 0; frame < 10 && !Scene::Main().Find<PointFx>(); ++frame) player.RunFrame();
         const PointFx* points = Scene::Main().Find<PointFx>();
         ASSERT_NE(points, nullptr);
+        // Placed in the very frame that shows them, over the head of the killer.
+        EXPECT_EQ(CoveredBy(*points), "") << "as they come out";
 
         for (int frame = 0; frame < 30; ++frame) {
             player.RunFrame();
@@ -255,9 +266,9 @@ TEST(VersusFeelTest, AKillShowsItsPointsInViewForAMoment) {
 }
 
 TEST(VersusFeelTest, AKillsPointsInPlayTouchNoOtherFigure) {
-    Player player;
     int kills = 0;
     for (const std::uint64_t seed : SeedsFrom(1, 20)) {
+        Player player;
         StartRun(player, seed, "Mode.Versus");
         Bot bot(player, Bot::Style::Careful);
         std::vector<const PointFx*> shown;
@@ -275,25 +286,102 @@ TEST(VersusFeelTest, AKillsPointsInPlayTouchNoOtherFigure) {
     EXPECT_GE(kills, 20);
 }
 
-TEST(VersusTagTest, NoTagCoversAnotherTagACountOrAPickupsNumberAtAnyShape) {
-    Player player;
+/// Every block's number that shows.
+std::vector<Rect> BlockNumbers() {
+    std::vector<Rect> numbers;
+    for (const Block* block : BlockManager::Instance()->Blocks()) {
+        if (const auto number = Shown(*block->valueTextComponent)) numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+/// The lines of the tags that show.
+std::vector<const WorldText*> TagLines() {
+    std::vector<const WorldText*> lines;
+    for (const BallSnake* snake : BallSnakeManager::Instance()->Snakes()) {
+        if (!snake->MainBall()) continue;
+        for (const WorldText* line : {snake->placement->textComponent.Get(),
+                                      snake->placement->Object().Get<Username>()->textComponent.Get()}) {
+            if (Shown(*line)) lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+/// How far apart two colours stand in light, as the ratio of their relative luminances.
+float Contrast(Color a, Color b) {
+    const auto luminance = [](Color color) {
+        const auto linear = [](float c) {
+            return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+    };
+    const float first = luminance(a);
+    const float second = luminance(b);
+    return (std::max(first, second) + 0.05f) / (std::min(first, second) + 0.05f);
+}
+
+TEST(VersusTagTest, NoTagOrCountCoversAnotherFigureAndEveryTagReadsOnAnyGroundAtAnyShape) {
     for (const glm::ivec2 screen : {glm::ivec2(540, 1260), glm::ivec2(540, 960), glm::ivec2(540, 720)}) {
         for (const std::uint64_t seed : SeedsFrom(1, 2)) {
             SCOPED_TRACE(fmt::format("seed {} at {}x{}", seed, screen.x, screen.y));
+            Player player;
             player.host.display = Display::OfPhone(screen);
             StartRun(player, seed, "Mode.Versus");
             Bot bot(player, Bot::Style::Careful);
             for (int frame = 0; frame < 30 * 60 && bot.Step(); ++frame) {
                 const auto figures = Figures();
-                for (const auto& [who, tag] : figures) {
-                    if (!who.starts_with("the tag")) continue;
+                for (const auto& [who, placed] : figures) {
+                    if (who.starts_with("a pickup")) continue;
                     for (const auto& [whose, figure] : figures) {
-                        ASSERT_FALSE(who != whose && tag.Overlaps(figure))
+                        ASSERT_FALSE(who != whose && placed.Overlaps(figure))
                             << who << " covers " << whose << " at " << frame / 60.0 << " s";
                     }
+                    // A tag keeps off the whole block, a count off its number.
+                    for (const Rect& number : BlockNumbers())
+                        ASSERT_FALSE(placed.Overlaps(number))
+                            << who << " covers a block's number at " << frame / 60.0 << " s";
+                }
+                // Its rim, opaque, reads on a light ground and its fill, well apart from the rim, on a dark
+                // one, at every step of its fade.
+                for (const WorldText* line : TagLines()) {
+                    ASSERT_GT(line->outlineWidth, 0);
+                    ASSERT_FLOAT_EQ(line->outlineColor.a * line->color.a, 1)
+                        << line->PlainText() << " at " << frame / 60.0 << " s";
+                    ASSERT_GT(Contrast(line->color, line->outlineColor), 2.5f) << line->PlainText();
                 }
             }
         }
+    }
+}
+
+/// Puts a block of 30 at that offset from the player's head.
+void BlockAt(Vec2 offset) {
+    Block& block = BlockFactory::Instance()->CreateBlock();
+    block.Object().SetPosition(BallSnakeManager::Player()->MainBall()->Position() + Vec3(offset, 0));
+    block.SetValue(30);
+}
+
+TEST(VersusTagTest, WithBlocksOverTheHeadAndBesideItTheTagGoesLowerDownBesideThemRatherThanHide) {
+    Player player;
+    StartRun(player, Seed(1), "Mode.Versus");
+    player.Wait(0.5);
+    const BallSnake& snake = *BallSnakeManager::Player();
+    BlockManager::Instance()->KillAll();
+    // Over the head, and over each place beside it, where the head would be below their feet.
+    for (const Vec2 offset : {Vec2(0, 1.4f), Vec2(-board::cell, 0.9f), Vec2(board::cell, 0.9f)})
+        BlockAt(offset);
+    player.RunFrame();
+    const WorldText& place = *snake.placement->textComponent;
+    const WorldText& name = *snake.placement->Object().Get<Username>()->textComponent;
+    const float head = snake.MainBall()->Position().y;
+    for (const WorldText* line : {&place, &name}) {
+        const auto seen = Shown(*line);
+        ASSERT_TRUE(seen) << line->PlainText();
+        EXPECT_LT(seen->Max().y, head) << "below the blocks beside the head";
+        for (const Block* block : BlockManager::Instance()->Blocks())
+            EXPECT_FALSE(
+                seen->Overlaps(Rect::Around(block->Position(), Vec2(board::BlockPicture(board::cell)))));
     }
 }
 

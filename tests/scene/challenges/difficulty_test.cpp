@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include <fmt/format.h>
@@ -9,13 +10,17 @@
 #include "playtest/bot.h"
 #include "progression/challenges/challenge_completion_save.h"
 #include "progression/challenges/challenge_manager.h"
+#include "support/seeds.h"
 
 namespace coilrun {
 namespace {
 
-/// The first seed that these tests play, unless COILRUN_SEED_BASE names another. The list is tuned on the
-/// seeds below it, with `tools/playtest/challenge_odds`; a rule that held only on those would be luck.
-const int firstUnseenSeed = static_cast<int>(Seed(401));
+/// `count` seeds from the first that these tests play, unless COILRUN_SEED_BASE names another. The list is
+/// tuned on the seeds below it, with `tools/playtest/challenge_odds`; a rule that held only on those would be
+/// luck.
+std::vector<std::uint64_t> UnseenSeeds(int count) {
+    return SeedsFrom(401, count);
+}
 
 /// As shipped, in the order of the list.
 std::vector<std::string> ChallengeNames() {
@@ -28,7 +33,7 @@ std::vector<std::string> ChallengeNames() {
 
 /// Plays from the challenge's cover, without a continue or an upgrade.
 template <class Play>
-bool Wins(int challenge, int seed, Play play) {
+bool Wins(int challenge, std::uint64_t seed, Play play) {
     ChallengePlayer player(seed);
     player.Enter(challenge);
     player.Tap("Screen");
@@ -43,12 +48,12 @@ constexpr const char* itsRules =
     ", playing its items of assets/skins/challenges.json over the normal rules of assets/skins/rules.json";
 
 /// By finger.
-bool BotWins(int challenge, int seed) {
+bool BotWins(int challenge, std::uint64_t seed) {
     return Wins(challenge, seed, [](Player& player) { Bot(player, Bot::Style::Careful).Play(400); });
 }
 
 /// Without a finger, until the goal or a death ends the challenge.
-bool WinsLeftAlone(int challenge, int seed) {
+bool WinsLeftAlone(int challenge, std::uint64_t seed) {
     return Wins(challenge, seed, [](Player& player) {
         for (int frame = 0; frame < 400 * 60 && ChallengeManager::Instance()->CustomChallengeInProgress();
              ++frame)
@@ -62,9 +67,9 @@ TEST(ChallengeDifficulty, EveryOneCanBeWon) {
     const std::vector<std::string> names = ChallengeNames();
     ASSERT_FALSE(names.empty());
     for (int challenge = 0; challenge < static_cast<int>(names.size()); ++challenge) {
-        int seed = firstUnseenSeed;
-        while (seed < firstUnseenSeed + patience && !BotWins(challenge, seed)) ++seed;
-        EXPECT_LT(seed, firstUnseenSeed + patience)
+        const std::vector<std::uint64_t> seeds = UnseenSeeds(patience);
+        EXPECT_TRUE(
+            std::ranges::any_of(seeds, [challenge](std::uint64_t seed) { return BotWins(challenge, seed); }))
             << names[challenge] << " was not won in " << patience << " seeds by the careful bot" << itsRules;
     }
 }
@@ -88,8 +93,7 @@ Quarter PlayQuarter(int index) {
     Quarter quarter;
     for (int challenge = challenges * index / 4; challenge < challenges * (index + 1) / 4; ++challenge) {
         int won = 0;
-        for (int seed = firstUnseenSeed; seed < firstUnseenSeed + seedsEach; ++seed)
-            won += BotWins(challenge, seed);
+        for (const std::uint64_t seed : UnseenSeeds(seedsEach)) won += BotWins(challenge, seed);
         quarter.wins.emplace_back(names[challenge], won);
         quarter.won += won;
         quarter.played += seedsEach;
@@ -157,8 +161,8 @@ TEST_P(ChallengeDifficultyLeftAlone, NoneButTheFirstTwoIsWonWithoutAFingerOnMore
     const int challenges = static_cast<int>(names.size());
     for (int challenge = std::max(2, challenges * GetParam() / 4);
          challenge < challenges * (GetParam() + 1) / 4; ++challenge) {
-        std::vector<int> won;
-        for (int seed = firstUnseenSeed; seed < firstUnseenSeed + seeds; ++seed) {
+        std::vector<std::uint64_t> won;
+        for (const std::uint64_t seed : UnseenSeeds(seeds)) {
             if (WinsLeftAlone(challenge, seed)) won.push_back(seed);
         }
         EXPECT_LE(won.size(), 1U) << names[challenge] << " is won by a snake left alone on seeds "

@@ -79,10 +79,11 @@ std::optional<CameraFollowController::LeadInPlay> CameraFollowController::InPlay
     const Game* game = Game::Instance();
     if (aheadInPlay <= 0 || !camera || !game || !game->IsPlaying()) return std::nullopt;
     const ScreenInsets& insets = Object().GetScene().Service<ScreenInsets>();
-    const float ahead = aheadInPlay + insets.TopInWorld(*camera) - camera->halfHeight;
+    const float ahead = aheadInPlay + ScreenInsets::InWorld(insets.top, *camera) - camera->halfHeight;
     LeadInPlay lead{ahead, std::max(RestLead(), ahead)};
     if (insets.bottom > 0) {
-        const float highest = camera->halfHeight - insets.BottomInWorld(*camera) - clearAboveTheFoot;
+        const float highest =
+            camera->halfHeight - ScreenInsets::InWorld(insets.bottom, *camera) - clearAboveTheFoot;
         lead = {std::min(lead.least, highest), std::min(lead.wanted, highest)};
     }
     return lead;

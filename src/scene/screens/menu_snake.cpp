@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_rect.h"
+#include "gameplay/camera/screen_insets.h"
 #include "gameplay/snake/ball.h"
 #include "gameplay/snake/ball_snake.h"
 
@@ -50,7 +51,8 @@ void MenuSnake::LayBody(BallSnake& snake) const {
 
 float MenuSnake::Lead(const BallSnake& snake, const Camera& camera, float lead) const {
     if (hintTop <= 0) return lead;
-    const float roomy = camera.halfHeight - hintTop / camera.PixelsPerUnit() - RoomWantedUnderHead(snake);
+    const float roomy =
+        camera.halfHeight - ScreenInsets::InWorld(hintTop, camera) - RoomWantedUnderHead(snake);
     // No higher than this, so that the count over the head stays under the menu's tabs; the snake closes up
     // in what room that leaves.
     return std::max(std::min(lead, roomy), lead - mostLift);
@@ -59,7 +61,7 @@ float MenuSnake::Lead(const BallSnake& snake, const Camera& camera, float lead) 
 float MenuSnake::RoomUnderHead(const BallSnake& snake) const {
     const Camera* camera = Camera::Main();
     if (hintTop <= 0 || !camera) return infinity;
-    const float floor = camera->ScreenToWorldPoint({0, hintTop, 0}).y;
+    const float floor = ScreenInsets::WorldY(hintTop, *camera);
     return snake.MainBall()->Position().y - floor - HangingRadius(snake) - clearance;
 }
 

@@ -56,7 +56,7 @@ void BuildGameScene(Scene& scene) {
     BuildModes(stage, skins, board);
     BuildVersus(stage, skins, board);
 
-    BuildMenu(stage);
+    BuildMenu(stage, board.player.snake);
     BuildModeMenu(stage);
     BuildNameField(stage);
     BuildOptions(stage);

@@ -7,6 +7,7 @@
 #include "gameplay/camera/screen_insets.h"
 #include "gameplay/camera/screen_shape.h"
 #include "gameplay/snake/ball_snake.h"
+#include "gameplay/snake/cover_pose.h"
 
 namespace coilrun {
 
@@ -60,7 +61,8 @@ float CameraFollowController::Climb(const BallSnake& player, float head) const {
 float CameraFollowController::Lead(const BallSnake& player, float climb) const {
     const Camera* camera = Object().Get<Camera>();
     const Game* game = Game::Instance();
-    if (camera && game && !game->IsGameStarted()) return LeadOnTheMenu(player, RestLead());
+    if (camera && game && !game->IsGameStarted())
+        return player.coverPose ? player.coverPose->Lead(player, *camera, RestLead()) : RestLead();
     // Smoothing trails a climbing head by its speed times the smooth time, which this makes up for; a
     // head that stops for a block is not left to sink down the screen.
     if (const auto lead = InPlay()) return climb * smoothTime + lead->wanted;
@@ -77,23 +79,14 @@ std::optional<CameraFollowController::LeadInPlay> CameraFollowController::InPlay
     const Game* game = Game::Instance();
     if (aheadInPlay <= 0 || !camera || !game || !game->IsPlaying()) return std::nullopt;
     const ScreenInsets& insets = Object().GetScene().Service<ScreenInsets>();
-    const float ahead = aheadInPlay + insets.TopInWorld(*camera) - camera->halfHeight;
+    const float ahead = aheadInPlay + ScreenInsets::InWorld(insets.top, *camera) - camera->halfHeight;
     LeadInPlay lead{ahead, std::max(RestLead(), ahead)};
     if (insets.bottom > 0) {
-        const float highest = camera->halfHeight - insets.BottomInWorld(*camera) - clearAboveTheFoot;
+        const float highest =
+            camera->halfHeight - ScreenInsets::InWorld(insets.bottom, *camera) - clearAboveTheFoot;
         lead = {std::min(lead.least, highest), std::min(lead.wanted, highest)};
     }
     return lead;
-}
-
-float CameraFollowController::LeadOnTheMenu(const BallSnake& player, float lead) const {
-    const Camera& camera = *Object().Get<Camera>();
-    const float under = Object().GetScene().Service<ScreenInsets>().underMenuSnake;
-    if (under <= 0 || !player.stretchOnCover) return lead;
-    const float roomy = camera.halfHeight - under / camera.PixelsPerUnit() - player.RoomWantedUnderHead();
-    // No higher than this, so that the count over the head stays under the menu's tabs; the snake closes up
-    // in what room that leaves.
-    return std::max(std::min(lead, roomy), lead - mostLiftOnTheMenu);
 }
 
 }  // namespace coilrun

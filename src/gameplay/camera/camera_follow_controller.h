@@ -10,7 +10,8 @@ namespace coilrun {
 class BallSnake;
 
 /// Follows the player's head upward with a soft lag, keeping the distance it had at the first load. In play
-/// it may stand higher, so that the board that shows reaches far enough ahead of the head.
+/// it may stand higher, so that the board that shows reaches far enough ahead of the head; before the run the
+/// snake's `CoverPose` may move it.
 class CameraFollowController : public GameBehaviour {
 public:
     float smoothTime = 0.5f;
@@ -23,9 +24,6 @@ public:
     /// In play, while something covers the foot of the screen, how far above it the head keeps, in world
     /// units. It wins over `aheadInPlay`.
     float clearAboveTheFoot = 0;
-    /// On the menu, how much higher than its place the head may stand so that its body hangs clear of the
-    /// hint under it (`ScreenInsets`), in world units.
-    float mostLiftOnTheMenu = 0;
 
 private:
     void OnAwake() override;
@@ -46,8 +44,6 @@ private:
     };
     /// Nothing outside play.
     std::optional<LeadInPlay> InPlay() const;
-    /// On the menu, the lead that leaves the snake room to hang its body above the hint, when it is less.
-    float LeadOnTheMenu(const BallSnake& player, float lead) const;
 
     float currentVelocity = 0;
     float offset = 0;

@@ -14,6 +14,7 @@ class AI;
 class Ball;
 class Block;
 class BoostController;
+class CoverPose;
 class FuryController;
 class Input_Base;
 class Placement;
@@ -47,8 +48,8 @@ public:
     ESnakeOrientationMode snakeOrientationMode = ESnakeOrientationMode::None;
     bool useSmoothForHeadDirection = false;
     float headDirectionSmoothTime = 0.05f;
-    /// Until the run starts the body hangs below the head, where it can be seen, rather than lie under it.
-    bool stretchOnCover = false;
+    /// Until the run starts it lays the body, where it is set, rather than the trail.
+    Ref<CoverPose> coverPose;
     Ref<AI> ai;
     Ref<Placement> placement;
     /// The skin manager serves when this is empty.
@@ -71,8 +72,9 @@ public:
     /// The head's position; the origin without one.
     Vec2 Position_Visual() const;
     Vec2 Position_Physical() const { return Position_Visual(); }
-    /// On the menu, the room that the body takes under the head's centre when it hangs at its spacing.
-    float RoomWantedUnderHead() const;
+    /// Lays the body straight down from the head, that many balls that far apart; the rest gather under the
+    /// last of them. The snake has a head.
+    void HangBody(float step, int hanging);
 
     // Life
 
@@ -135,12 +137,6 @@ private:
     /// Gives each ball its place in the drawing order and, outside the color mode, its index as value.
     void Renumber();
     void UpdateSnake();
-    /// On the menu: the body hangs under the head.
-    void HangUnderHead();
-    /// How far under the head's centre the balls that hang from it may reach on the menu.
-    float RoomUnderHead() const;
-    /// The largest that a ball hanging under the head is drawn.
-    float HangingRadius() const;
     void LayBody(Vec3 headPosition);
     void OrientHead();
     void StartCooldown(Block& block);

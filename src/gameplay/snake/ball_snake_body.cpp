@@ -1,13 +1,11 @@
 #include "engine/core/angle_2d_utility.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
-#include "engine/scene/scene.h"
-#include "gameplay/camera/screen_insets.h"
 #include "gameplay/snake/ball.h"
 #include "gameplay/snake/ball_movement_controller.h"
 #include "gameplay/snake/ball_snake.h"
+#include "gameplay/snake/cover_pose.h"
 
 namespace coilrun {
 
@@ -31,52 +29,16 @@ Vec2 BallSnake::Position_Visual() const {
     return balls.empty() ? Vec2(0) : Vec2(balls.front()->Position());
 }
 
-namespace {
-
-/// Balls that hang under the head on the menu; a longer snake keeps the rest under its tail.
-constexpr int mostHanging = 4;
-/// Where room is short they close up, to this share of their spacing at most, or they would read as a heap.
-constexpr float closest = 0.75f;
-/// Kept between the lowest ball and what lies under the snake.
-constexpr float clearance = 0.1f;
-
-}  // namespace
-
 void BallSnake::LateUpdate() {
-    if (stretchOnCover && MainBall() && !GetGame().IsGameStarted()) return HangUnderHead();
+    if (coverPose && MainBall() && !GetGame().IsGameStarted()) return coverPose->LayBody(*this);
     UpdateSnake();
 }
 
-void BallSnake::HangUnderHead() {
+void BallSnake::HangBody(float step, int hanging) {
     const Vec3 head = MainBall()->Position();
-    // They close up where the room is short, and fewer hang where even so they would reach the hint below.
-    const float room = RoomUnderHead();
-    const float step = std::clamp(room / mostHanging, Spacing() * closest, Spacing());
-    // Compared before the cast, since the room is unbounded off the menu's hint.
-    const float fits = room / step;
-    const int hanging = fits >= mostHanging ? mostHanging : fits >= 1 ? static_cast<int>(fits) : 1;
     trail.Begin(head, head - Vec3(0, step * static_cast<float>(hanging), 0));
     OrientHead();
     trail.Lay(balls, step, snakeOrientationMode);
-}
-
-float BallSnake::RoomUnderHead() const {
-    const float under = Object().GetScene().Service<ScreenInsets>().underMenuSnake;
-    const Camera* camera = Camera::Main();
-    if (under <= 0 || !camera) return infinity;
-    const float floor = camera->ScreenToWorldPoint({0, under, 0}).y;
-    return MainBall()->Position().y - floor - HangingRadius() - clearance;
-}
-
-float BallSnake::RoomWantedUnderHead() const {
-    return Spacing() * mostHanging + HangingRadius() + clearance;
-}
-
-float BallSnake::HangingRadius() const {
-    float radius = 0;
-    for (int ball = 1; ball <= std::min(mostHanging, BallCount() - 1); ++ball)
-        radius = std::max(radius, balls[ball]->DrawnRadius());
-    return radius;
 }
 
 void BallSnake::UpdateSnake() {

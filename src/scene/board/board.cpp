@@ -77,7 +77,6 @@ SnakeParts BuildPlayer(SceneObject& object) {
     input.ballSnake = parts.snake;
     parts.snake.input = input;
     parts.snake.player = true;
-    parts.snake.stretchOnCover = true;
     return parts;
 }
 
@@ -97,8 +96,6 @@ Camera& BuildCamera(SceneObject& object) {
     // So that only what the head has passed lies under a panel at the foot: a block beside the head reaches a
     // block's height and the head's radius below it.
     follow.clearAboveTheFoot = board::cell + board::ballRadius;
-    // About two balls of the plain skin: at 3:4 the head and its four then hang clear of the hint.
-    follow.mostLiftOnTheMenu = 1;
     return camera;
 }
 

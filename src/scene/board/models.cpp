@@ -42,7 +42,8 @@ class SinkUnderTheStrip : public Component {
     void LateUpdate() override {
         const Camera* camera = Camera::Main();
         if (!camera) return;
-        const float coveredAtTop = Object().GetScene().Service<ScreenInsets>().TopInWorld(*camera);
+        const ScreenInsets& insets = Object().GetScene().Service<ScreenInsets>();
+        const float coveredAtTop = ScreenInsets::InWorld(insets.top, *camera);
         const float floor = camera->Object().Position().y + camera->halfHeight - coveredAtTop;
         const float height = 2 * Object().Require<Block>().Extent();
         const float below = (floor - Object().Position().y) / height + 0.5f;

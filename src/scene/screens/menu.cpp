@@ -2,37 +2,18 @@
 
 #include "engine/scene/scene.h"
 #include "engine/tween/transform_tweens.h"
-#include "engine/ui/ui_rect.h"
-#include "gameplay/camera/screen_insets.h"
-#include "scene/bands.h"
+#include "gameplay/snake/ball_snake.h"
+#include "scene/screens/menu_snake.h"
 #include "scene/stage.h"
 #include "scene/widgets/basics.h"
 #include "scene/widgets/containers.h"
 
 namespace coilrun {
-namespace {
-
-/// Tells the menu's snake, which hangs above the hint, how high the hint reaches on this screen.
-class UnderMenuSnake : public Component {
-    // Before the snake lays its body for the frame.
-    int OrderBand() const override { return band::beforeTheSnakes; }
-
-    void LateUpdate() override {
-        float top = 0;
-        for (const UIRect* part : Object().GetAllInChildren<UIRect>())
-            top = std::max(top, part->ScreenBounds().Max().y);
-        Insets().underMenuSnake = top;
-    }
-    void OnDisable() override { Insets().underMenuSnake = 0; }
-
-    ScreenInsets& Insets() const { return Object().GetScene().Service<ScreenInsets>(); }
-};
-
-}  // namespace
 
 void DragHint(Widget menu) {
     const Widget hint = Node(menu, "Hint").At(anchor::bottom, {0, 226});
-    hint.Add<UnderMenuSnake>();
+    // The snake on the cover hangs clear of it.
+    hint.Object().GetScene().Find<MenuSnake>(true)->hints.emplace_back(hint.Object());
     Aside(hint, "Drag to play");
     const Widget track = Pill(hint, {360, 8}, theme::muted.WithAlpha(0.45f)).At(anchor::centre, {0, 54});
     WhileEnabled(Pill(track, {44, 44}, theme::text), [](SceneObject& finger) {
@@ -50,8 +31,9 @@ Widget Logo(Widget parent) {
     return logo;
 }
 
-void BuildMenu(const Stage& stage) {
+void BuildMenu(const Stage& stage, BallSnake& player) {
     Logo(stage.menu).At(anchor::top, {0, -335});
+    player.coverPose = stage.System("Menu snake").Add<MenuSnake>();
     DragHint(stage.menu);
 }
 

@@ -55,7 +55,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = ComponentCast<T>::From(*component)) return match;
         }
         return nullptr;
     }
@@ -163,7 +163,7 @@ private:
     template <class T>
     void CollectOwn(std::vector<T*>& found) const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = ComponentCast<T>::From(*component)) found.push_back(match);
         }
     }
 

@@ -130,6 +130,20 @@ TEST_F(SceneTest, TransformsComposeThroughParents) {
     EXPECT_NEAR(child.LocalAngle(), 90, 1e-3f);
 }
 
+TEST_F(SceneTest, AnObjectSetWhereItIsMovesNothingBelowIt) {
+    SceneObject& parent = Create();
+    parent.SetPosition({1, 2, 0});
+    const SceneObject& child = parent.AddChild("Child");
+    const std::uint32_t stamp = child.PlacementStamp();
+    parent.SetPosition({1, 2, 0});
+    parent.SetLocalScale(1);
+    parent.SetLocalAngle(0);
+    EXPECT_EQ(child.PlacementStamp(), stamp);
+    parent.SetPosition({1, 3, 0});
+    EXPECT_NE(child.PlacementStamp(), stamp);
+    EXPECT_EQ(child.Position(), Vec3(1, 3, 0));
+}
+
 TEST_F(SceneTest, ComponentsAreFoundByTheirClassAndEachOfItsBases) {
     // The second of each kind finds what the first taught.
     for (const int pitch : {3, 5}) {

@@ -50,7 +50,8 @@ void Painter::SetClip(const Rect& screenRect) {
     if (picture.batches.empty() || picture.batches.back().clip != clipFromTop)
         picture.batches.push_back({clipFromTop});
     picture.batches.back().indexCount += static_cast<int>(indices.size());
-    picture.indices.insert(picture.indices.end(), indices);
+    // One by one, which inlines, where an insert of the list would not.
+    for (const int index : indices) picture.indices.push_back(index);
 }
 
 void Painter::DrawSprite(Sprite sprite, const Rect& rect, const Affine& toScreen, const Tint& tint,

@@ -85,8 +85,9 @@ void AVersusFrameWithSixRivals(benchmark::State& state) {
     }
     Run run("Mode.Versus");
     for ([[maybe_unused]] auto iteration : state) CrowdedFrame(run);
-    // About 4: six more snakes with their tags, and an atlas made anew for the skins of fresh rivals.
-    Promise(state, "versus/endless", versus / endless, 4.5);
+    // About 5.5: six more snakes with their tags, and an atlas made anew for the skins of fresh rivals. It
+    // was about 4 until the engine's own work a frame, most of an endless frame, fell by nearly half.
+    Promise(state, "versus/endless", versus / endless, 6.2);
 }
 BENCHMARK(AVersusFrameWithSixRivals)->Iterations(10 * framesPerSecond);
 

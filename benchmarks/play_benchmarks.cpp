@@ -1,18 +1,12 @@
-#include "engine/core/random.h"
 #include "engine/render/graphics.h"
 #include "engine/storage/preferences.h"
-#include "framework/continue/continue_manager.h"
-#include "framework/score/score_manager.h"
 #include "gameplay/ai/ai.h"
 #include "gameplay/ai/ai_brain.h"
 #include "gameplay/ai/ai_manager.h"
-#include "gameplay/board/spawner.h"
 #include "gameplay/snake/ball.h"
 #include "gameplay/snake/ball_movement_manager.h"
 #include "gameplay/snake/ball_snake.h"
-#include "gameplay/versus/placement_manager.h"
-#include "playtest/bot.h"
-#include "playtest/endless_run.h"
+#include "play_run.h"
 #include "promises.h"
 #include "support/allocations.h"
 
@@ -24,26 +18,6 @@ constexpr int framesPerSecond = 60;
 BallSnake& Snake() {
     return *BallSnakeManager::Player();
 }
-
-/// A run on the real scene, with every frame drawn and no best score to save.
-class Run {
-public:
-    explicit Run(std::string_view modeTab = "Mode.Endless") {
-        player.host.wantsPicture = true;
-        StartRun(player, 1, modeTab);
-        ScoreManager::Instance()->saveBestScore = false;
-        bot.emplace(player, Bot::Style::Careful);
-    }
-
-    /// Tops the snake up, so that the run goes on.
-    void Frame() {
-        if (Snake().BallCount() < 10) Snake().Give(30);
-        Check(bot->Step(), "the run has ended");
-    }
-
-    Player player;
-    std::optional<Bot> bot;
-};
 
 void FramesOfPlay(benchmark::State& state) {
     Run run;
@@ -92,26 +66,6 @@ void ALongSnakeCostsInProportion(benchmark::State& state) {
 }
 BENCHMARK(ALongSnakeCostsInProportion)->Iterations(10 * framesPerSecond);
 
-/// Replaces the rivals that have gone, in free cells of the view's upper half.
-void KeepSixRivals() {
-    const Spawner& view = *Spawner::Instance();
-    while (AIManager::Instance()->AICount() < 6) {
-        const float y = view.Top() - Random::Play().Range(0.0f, view.ExtentY());
-        const Coordinates cell{view.grid->WorldPositionToCoordinates({0, y}).i, Random::Play().Range(0, 5)};
-        if (view.grid->GetItem(cell)) continue;
-        AI& rival = AIFactory::Instance()->CreateAI();
-        rival.Object().SetPosition({view.grid->CoordinatesToWorldPosition(cell), 0});
-        rival.snake->startBallCount = 8;
-        PlacementManager::Instance()->NotifySpawnAI(true);
-    }
-}
-
-void CrowdedFrame(Run& run) {
-    KeepSixRivals();
-    ContinueManager::Instance()->Continue();
-    run.Frame();
-}
-
 /// Processor seconds per frame over the second ten seconds of a fresh run: the same frames every time.
 double SecondsPerFrameOf(std::string_view modeTab, void (*frame)(Run&)) {
     // Long enough for each to have its share of barrages, fights and fresh plans.
@@ -131,8 +85,9 @@ void AVersusFrameWithSixRivals(benchmark::State& state) {
     }
     Run run("Mode.Versus");
     for ([[maybe_unused]] auto iteration : state) CrowdedFrame(run);
-    // About 4: six more snakes with their tags, and an atlas made anew for the skins of fresh rivals.
-    Promise(state, "versus/endless", versus / endless, 4.5);
+    // About 5.5: six more snakes with their tags, and an atlas made anew for the skins of fresh rivals. It
+    // was about 4 until the engine's own work a frame, most of an endless frame, fell by nearly half.
+    Promise(state, "versus/endless", versus / endless, 6.2);
 }
 BENCHMARK(AVersusFrameWithSixRivals)->Iterations(10 * framesPerSecond);
 

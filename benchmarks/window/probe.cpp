@@ -15,7 +15,8 @@ namespace {
 
 constexpr int pressFrame = 60;
 constexpr int firstTimedFrame = 150;
-constexpr int lastFrame = 330;
+// The swaying finger loses a run some 420 frames after its press at the soonest, of the seeds tried.
+constexpr int lastFrame = 450;
 
 double Seconds(clockid_t clock) {
     timespec now{};

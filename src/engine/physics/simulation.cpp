@@ -80,6 +80,7 @@ void Simulation::Step() {
         mirror.body->SetLinearVelocity(Tamed(mirror.mover->velocity));
         movers.push_back({mirror.body->GetPosition(), mirror.reach});
     }
+    BoxMovers();
     // Moving a fixed body is dear, and a trigger that nothing is near tells nothing wherever it is.
     for (Mirror& mirror : mirrors) {
         if (mirror.displaced && (!mirror.collider->trigger || NearAMover(mirror))) CatchUp(mirror);
@@ -93,9 +94,11 @@ void Simulation::Step() {
 
 void Simulation::Match(Mirror& mirror) {
     const SceneObject& object = mirror.collider->Object();
-    const bool moved = object.LocalToWorld() != mirror.placement;
+    // Most objects stay put, and comparing their stamps is cheaper than comparing their placements.
+    const std::uint32_t stamp = object.PlacementStamp();
+    const bool moved = stamp != mirror.stamp && object.LocalToWorld() != mirror.placement;
     const bool resized = moved && Vec2(object.WorldScale()) != mirror.scale;
-    mirror.placement = object.LocalToWorld();
+    if (std::exchange(mirror.stamp, stamp) != stamp) mirror.placement = object.LocalToWorld();
     if (!mirror.body || mirror.collider->reshaped || resized || object.Layer() != mirror.layer) {
         Rebuild(mirror);
     } else if (moved) {
@@ -109,9 +112,27 @@ void Simulation::CatchUp(Mirror& mirror) {
     mirror.body->SetTransform(ToBox2D(object.Position()), AngleOf(object));
 }
 
+void Simulation::BoxMovers() {
+    moversBox = {{infinity, infinity}, {-infinity, -infinity}};
+    moversReach = 0;
+    for (const Mover& mover : movers) {
+        moversBox.lowerBound = b2Min(moversBox.lowerBound, mover.centre);
+        moversBox.upperBound = b2Max(moversBox.upperBound, mover.centre);
+        moversReach = std::max(moversReach, mover.reach);
+    }
+}
+
 bool Simulation::NearAMover(const Mirror& mirror) const {
     const b2Vec2 stale = mirror.body->GetPosition();
     const b2Vec2 fresh = ToBox2D(Vec2(mirror.placement[3]));
+    // Most triggers lie far from every mover. The margin over the farthest reach keeps rounding on the safe
+    // side.
+    const float margin = (mirror.reach + moversReach + b2_linearSlop) * 1.01f;
+    const auto outside = [&](b2Vec2 point) {
+        return point.x < moversBox.lowerBound.x - margin || point.x > moversBox.upperBound.x + margin ||
+               point.y < moversBox.lowerBound.y - margin || point.y > moversBox.upperBound.y + margin;
+    };
+    if (outside(stale) && outside(fresh)) return false;
     return std::ranges::any_of(movers, [&](const Mover& mover) {
         const float reach = mirror.reach + mover.reach + b2_linearSlop;
         const float nearest =

@@ -46,6 +46,8 @@ private:
         b2Body* body = nullptr;
         Ref<DynamicBody> mover;
         Mat4 placement{0};
+        /// The object's placement stamp when `placement` was taken.
+        std::uint32_t stamp = 0;
         Vec2 scale{0};
         Symbol layer;
         /// The object has moved, and the body has not followed yet.
@@ -80,6 +82,8 @@ private:
 
     void Match(Mirror& mirror);
     static void CatchUp(Mirror& mirror);
+    /// Sets the box around the movers of this step.
+    void BoxMovers();
     /// Whether a moving body touches it, where its body is or where its object is.
     bool NearAMover(const Mirror& mirror) const;
     void Rebuild(Mirror& mirror);
@@ -96,6 +100,9 @@ private:
     b2World world{{0, 0}};
     std::vector<Mirror> mirrors;
     std::vector<Mover> movers;
+    /// Around every mover's centre, and the farthest reach of one.
+    b2AABB moversBox{};
+    float moversReach = 0;
     std::vector<Meeting> meetings;
     /// Holds each pair both ways round.
     std::vector<std::pair<Symbol, Symbol>> layersApart;

@@ -26,11 +26,32 @@ glm::ivec2 RasterSize(Vec2 pixels) {
 
 }  // namespace
 
-Painter::Painter(Picture& picture, Atlas& atlas)
-    : picture(picture), atlas(atlas), clip(Rect::Between({0, 0}, picture.size)) {
+Painter::Painter(Picture& picture, Atlas& atlas) : picture(picture), atlas(atlas) {
+    SetClip(Rect::Between({0, 0}, picture.size));
     picture.vertices.clear();
     picture.indices.clear();
     picture.batches.clear();
+}
+
+void Painter::SetClip(const Rect& screenRect) {
+    clip = screenRect;
+    clipFromTop = {clip.x, static_cast<float>(picture.size.y) - clip.y - clip.height, clip.width,
+                   clip.height};
+}
+
+// These two run for every corner of every shape, so they are inlined into the shapes.
+
+[[gnu::always_inline]] inline int Painter::AddVertex(Vec2 pixel, Pixel color, Vec2 uv) {
+    picture.vertices.push_back({{pixel.x, static_cast<float>(picture.size.y) - pixel.y}, color, uv});
+    return static_cast<int>(picture.vertices.size()) - 1;
+}
+
+[[gnu::always_inline]] inline void Painter::AddTriangles(std::initializer_list<int> indices) {
+    if (picture.batches.empty() || picture.batches.back().clip != clipFromTop)
+        picture.batches.push_back({clipFromTop});
+    picture.batches.back().indexCount += static_cast<int>(indices.size());
+    // One by one, which inlines, where an insert of the list would not.
+    for (const int index : indices) picture.indices.push_back(index);
 }
 
 void Painter::DrawSprite(Sprite sprite, const Rect& rect, const Affine& toScreen, const Tint& tint,
@@ -69,7 +90,7 @@ void Painter::DrawSwept(Sprite sprite, const Rect& rect, float turns, const Affi
     addOnEdge(0);
     for (int eighth = 0; eighth < TruncateToInt(std::ceil(Clamp01(turns) * 8)); ++eighth) {
         const int next = addOnEdge(std::min(turns, static_cast<float>(eighth + 1) / 8));
-        AddTriangle(centre, next - 1, next);
+        AddTriangles({centre, next - 1, next});
     }
 }
 
@@ -96,7 +117,7 @@ void Painter::DrawTriangles(Sprite sprite, std::span<const MeshPoint> points, st
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const bool valid = std::ranges::all_of(
             indices.subspan(i, 3), [&](int index) { return index >= 0 && index < std::ssize(points); });
-        if (valid) AddTriangle(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
+        if (valid) AddTriangles({first + indices[i], first + indices[i + 1], first + indices[i + 2]});
     }
 }
 
@@ -136,14 +157,9 @@ void Painter::DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const
         }
     }
     for (const int cell : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {
-        AddTriangle(first + cell, first + cell + 1, first + cell + 5);
-        AddTriangle(first + cell, first + cell + 5, first + cell + 4);
+        AddTriangles({first + cell, first + cell + 1, first + cell + 5, first + cell, first + cell + 5,
+                      first + cell + 4});
     }
-}
-
-int Painter::AddVertex(Vec2 pixel, Pixel color, Vec2 uv) {
-    picture.vertices.push_back({{pixel.x, static_cast<float>(picture.size.y) - pixel.y}, color, uv});
-    return static_cast<int>(picture.vertices.size()) - 1;
 }
 
 void Painter::AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, const Tint& tint) {
@@ -153,17 +169,7 @@ void Painter::AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, 
     for (const Vec2 share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         AddVertex(toScreen(rect.At(share)), share.y == 0 ? bottom : top, uv.At(share));
     }
-    AddTriangle(first, first + 1, first + 2);
-    AddTriangle(first, first + 2, first + 3);
-}
-
-void Painter::AddTriangle(int a, int b, int c) {
-    const Rect fromTop{clip.x, static_cast<float>(picture.size.y) - clip.y - clip.height, clip.width,
-                       clip.height};
-    if (picture.batches.empty() || picture.batches.back().clip != fromTop)
-        picture.batches.push_back({fromTop});
-    picture.batches.back().indexCount += 3;
-    for (const int index : {a, b, c}) picture.indices.push_back(index);
+    AddTriangles({first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 }  // namespace coilrun

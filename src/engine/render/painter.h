@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -40,7 +41,7 @@ public:
     void SetGlyphGrowth(float value) { glyphGrowth = value; }
     const Rect& Clip() const { return clip; }
     /// Each change costs a draw call.
-    void SetClip(const Rect& screenRect) { clip = screenRect; }
+    void SetClip(const Rect& screenRect);
 
     /// With a `corner`, the sprite's quarters are drawn that big in the corners and its middle is stretched;
     /// for the solid sprite that is a rounded rectangle.
@@ -63,11 +64,14 @@ private:
     void DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const Tint& tint, float corner);
     int AddVertex(Vec2 pixel, Pixel color, Vec2 uv);
     void AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, const Tint& tint);
-    void AddTriangle(int a, int b, int c);
+    /// Three indices a triangle, all in the batch of the clip as it stands.
+    void AddTriangles(std::initializer_list<int> indices);
 
     Picture& picture;
     Atlas& atlas;
     Rect clip;
+    /// The clip as a batch holds it, counted from the top.
+    Rect clipFromTop;
     float pixelsPerUnit = 1;
     float glyphGrowth = 0;
 };

@@ -6,6 +6,12 @@
 
 namespace coilrun {
 
+int ComponentType::NextNumber() {
+    // The scene may be built on one thread and played on another.
+    static std::atomic<int> numbered = 0;
+    return numbered++;
+}
+
 std::string Component::Describe() const {
     return fmt::format("{} ({})", object->Name(), TypeName(typeid(*this)));
 }

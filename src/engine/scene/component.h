@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/core/callback.h"
+#include "engine/core/check.h"
 #include "engine/core/ref.h"
 #include "engine/scene/scheduler.h"
 
@@ -21,9 +24,12 @@ struct ComponentType {
     bool hasLateUpdate = false;
     /// Null for a class that cannot be copied.
     std::unique_ptr<Component> (*copy)(const Component&) = nullptr;
+    /// The classes are numbered as they are first added, for `ComponentCast`.
+    int number = 0;
 
     template <class T>
     static const ComponentType& Of();
+    static int NextNumber();
 };
 
 /// One behaviour of a scene object. It wakes the first time its object is active, is enabled right after, and
@@ -88,6 +94,8 @@ protected:
 private:
     friend class Scene;
     friend class SceneObject;
+    template <class>
+    friend class ComponentCast;
 
     /// Wakes, enables or disables the component, whichever its flags and its object's now call for.
     void Refresh();
@@ -102,6 +110,27 @@ private:
     bool begun = false;
     bool ending = false;
     bool ownsRoutines = false;
+};
+
+/// `dynamic_cast` from a component to `T`, asking a class's ancestry only the first time it meets the class:
+/// a class converts the same way whichever object of it is converted.
+template <class T>
+class ComponentCast {
+public:
+    static T* From(Component& component);
+
+private:
+    /// Nought for a class not yet met and 1 for one that is no `T`; else the distance from the component to
+    /// its `T`, plus `shift`.
+    static constexpr std::int16_t unknown = 0;
+    static constexpr std::int16_t unrelated = 1;
+    static constexpr std::int16_t shift = 1 << 14;
+    static constexpr int classes = 1024;
+
+    static std::int16_t Learn(Component& component);
+
+    // Atomic only so that two threads may learn at once; each writes what the other would.
+    static inline std::array<std::atomic<std::int16_t>, classes> learned{};
 };
 
 template <class T>
@@ -120,9 +149,31 @@ const ComponentType& ComponentType::Of() {
                 return std::unique_ptr<Component>(new T(static_cast<const T&>(original)));
             };
         }
+        found.number = NextNumber();
         return found;
     }();
     return type;
+}
+
+template <class T>
+T* ComponentCast<T>::From(Component& component) {
+    const int number = component.type->number;
+    if (number >= classes) return dynamic_cast<T*>(&component);
+    std::int16_t known = learned[static_cast<std::size_t>(number)].load(std::memory_order_relaxed);
+    if (known == unknown) known = Learn(component);
+    if (known == unrelated) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(&component) + (known - shift));
+}
+
+template <class T>
+std::int16_t ComponentCast<T>::Learn(Component& component) {
+    T* cast = dynamic_cast<T*>(&component);
+    const std::ptrdiff_t distance =
+        cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(&component) : 0;
+    if (distance <= -shift / 2 || distance >= shift / 2) Fail("a component's parts lie too far apart");
+    const auto known = static_cast<std::int16_t>(cast ? distance + shift : unrelated);
+    learned[static_cast<std::size_t>(component.type->number)].store(known, std::memory_order_relaxed);
+    return known;
 }
 
 }  // namespace coilrun

@@ -55,7 +55,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = ComponentCast<T>::From(*component)) return match;
         }
         return nullptr;
     }
@@ -148,6 +148,11 @@ public:
         if (moved) UpdateLocalToWorld();
         return localToWorld;
     }
+    /// Changes each time `LocalToWorld` is worked out anew: while it stays, so does the placement.
+    std::uint32_t PlacementStamp() const {
+        LocalToWorld();
+        return placementStamp;
+    }
     Vec3 ToWorld(Vec3 localPoint) const { return Vec3(LocalToWorld() * Vec4(localPoint, 1)); }
     /// An axis scaled to nothing reads as 0.
     Vec3 ToLocal(Vec3 worldPoint) const;
@@ -163,7 +168,7 @@ private:
     template <class T>
     void CollectOwn(std::vector<T*>& found) const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = ComponentCast<T>::From(*component)) found.push_back(match);
         }
     }
 
@@ -191,6 +196,7 @@ private:
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1};
     mutable Mat4 localToWorld{1};
+    mutable std::uint32_t placementStamp = 0;
     mutable bool moved = true;
 
     bool activeSelf = true;

@@ -53,6 +53,18 @@ private:
     void Update() override { ++updates; }
 };
 
+/// An interface behind data of its own, so that it lies apart from the component's start.
+struct Sounding {
+    virtual ~Sounding() = default;
+    virtual int Pitch() const = 0;
+};
+
+struct Bell : Ticker, Sounding {
+    explicit Bell(int pitch) : pitch(pitch) {}
+    int Pitch() const override { return pitch; }
+    int pitch;
+};
+
 class SceneTest : public EngineTest {
 protected:
     ~SceneTest() override { Scene::Main().Clear(); }
@@ -116,6 +128,36 @@ TEST_F(SceneTest, TransformsComposeThroughParents) {
     child.SetParent(nullptr, true);
     EXPECT_LT(glm::distance(child.LocalPosition(), Vec3(4, 4, 0)), 1e-5f);
     EXPECT_NEAR(child.LocalAngle(), 90, 1e-3f);
+}
+
+TEST_F(SceneTest, AnObjectSetWhereItIsMovesNothingBelowIt) {
+    SceneObject& parent = Create();
+    parent.SetPosition({1, 2, 0});
+    const SceneObject& child = parent.AddChild("Child");
+    const std::uint32_t stamp = child.PlacementStamp();
+    parent.SetPosition({1, 2, 0});
+    parent.SetLocalScale(1);
+    parent.SetLocalAngle(0);
+    EXPECT_EQ(child.PlacementStamp(), stamp);
+    parent.SetPosition({1, 3, 0});
+    EXPECT_NE(child.PlacementStamp(), stamp);
+    EXPECT_EQ(child.Position(), Vec3(1, 3, 0));
+}
+
+TEST_F(SceneTest, ComponentsAreFoundByTheirClassAndEachOfItsBases) {
+    // The second of each kind finds what the first taught.
+    for (const int pitch : {3, 5}) {
+        SceneObject& object = Create();
+        object.Add<Ticker>();
+        Bell& bell = object.Add<Bell>(pitch);
+        ASSERT_EQ(object.GetAll<Sounding>().size(), 1u);
+        EXPECT_EQ(object.Get<Sounding>()->Pitch(), pitch);
+        EXPECT_EQ(object.Get<Sounding>(), static_cast<Sounding*>(&bell));
+        EXPECT_EQ(object.Get<Bell>(), &bell);
+        EXPECT_EQ(object.GetAll<Ticker>().size(), 2u);
+        EXPECT_EQ(object.Get<Probe>(), nullptr);
+        EXPECT_EQ(Create().Get<Sounding>(), nullptr);
+    }
 }
 
 TEST_F(SceneTest, RoutinesRunToTheirFirstWaitNestAndEndWithDeactivation) {

@@ -24,9 +24,13 @@ protected:
         for (int run = 0; run < patience && !skins.empty(); ++run) {
             NextDay();
             choose(run);
+            // A continue is offered only while there is a video to pay for it; the ads go again before the
+            // tap that restarts, which would bring one of its own.
+            SetAdsEnabled(true);
             Tap("Screen");
             Bot(*this, Bot::Style::Careful).Play(600);
             if (ContinueManager::Instance()->Continue()) Bot(*this, Bot::Style::Careful).Play(600);
+            SetAdsEnabled(false);
             Wait(4);
             if (FindControl("Screen")) Go("Screen");
             std::erase_if(skins, [](const std::string& skin) { return Percent(skin) == 100; });

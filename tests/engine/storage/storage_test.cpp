@@ -137,6 +137,19 @@ TEST_F(StorageTest, AnotherProgramThatHasTheFileOpenIsNoSecondCopyAndWritingWait
     Relaunch();
     EXPECT_EQ(Preferences::GetInt("coins"), 42);
 
+    // Ended by the system, the game only logs the loss: a box would hold up its exit.
+    ASSERT_EQ(execute("BEGIN IMMEDIATE"), SQLITE_OK);
+    Preferences::SetInt("coins", 44);
+    host.messages.clear();
+    host.terminated = true;
+    runtime.reset();
+    host.terminated = false;
+    EXPECT_THAT(host.messages, IsEmpty());
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("of the last few seconds could not be saved, and is lost")));
+    ASSERT_EQ(execute("COMMIT"), SQLITE_OK);
+    Relaunch();
+
     // The last save waits a moment for it.
     ASSERT_EQ(execute("BEGIN IMMEDIATE"), SQLITE_OK);
     Preferences::SetInt("coins", 43);

@@ -125,8 +125,11 @@ void Runtime::SaveAtQuit() {
     const std::optional<std::string> trouble = Preferences::Commit(Preferences::Moment::Quit);
     if (!trouble) return;
     const double now = host.SteadySeconds();
-    host.ShowMessage(fmt::format("Your progress of {} could not be saved, and is lost: {}.",
-                                 LostSpan(now - failingSince.value_or(now)), *trouble));
+    const std::string loss = fmt::format("Your progress of {} could not be saved, and is lost: {}.",
+                                         LostSpan(now - failingSince.value_or(now)), *trouble);
+    // A box would hold up an end that the system asked for, and perhaps outlive it.
+    if (host.Terminated()) return Log::Error("{}", loss);
+    host.ShowMessage(loss);
 }
 
 void Runtime::Tell(std::string message) {

@@ -94,7 +94,7 @@ bool SdlHost::AwaitFrame() {
     for (SDL_Event event; SDL_PollEvent(&event);) Take(event);
     // The game first gets a frame to hear that it has lost the focus.
     if (input.empty() && window.IsMinimised()) SleepWhileMinimised();
-    return !quit;
+    return !quit && !Terminated();
 }
 
 double SdlHost::SteadySeconds() const {
@@ -193,8 +193,8 @@ void SdlHost::Take(const SDL_Event& event) {
 
 void SdlHost::SleepWhileMinimised() {
     if (speaker) speaker->SetPaused(true);
-    // The timeout lets a signal through, which SDL only turns into an event when it is asked.
-    for (SDL_Event event; !quit && window.IsMinimised();) {
+    // The timeout lets a signal through.
+    for (SDL_Event event; !quit && !Terminated() && window.IsMinimised();) {
         if (SDL_WaitEventTimeout(&event, 250)) Take(event);
     }
     if (speaker) speaker->SetPaused(false);

@@ -7,6 +7,7 @@
 #include "engine/storage/capped_file.h"
 #include "platform/display_thread.h"
 #include "platform/speaker.h"
+#include "platform/termination.h"
 #include "platform/window.h"
 
 namespace coilrun {
@@ -21,7 +22,8 @@ public:
     /// anything else. What `launch` asks of the host that needs the display is done on this thread once the
     /// window is open. Rethrows what `launch` threw, and otherwise why the window could not open.
     void OpenBeside(const std::function<void()>& launch);
-    /// Sleeps until a frame is due, and for as long as the window is minimised. False once the user has quit.
+    /// Sleeps until a frame is due, and for as long as the window is minimised. False once the user has quit,
+    /// or the system ends the game.
     bool AwaitFrame();
     /// Tells the player why the game cannot run, as `ShowMessage` does, also when the host could not be made.
     /// On the thread that made the host.
@@ -55,11 +57,14 @@ public:
     }
     std::string LanguageCode() const override { return languageCode; }
     bool IsOnline() const override;
+    bool Terminated() const override { return TerminationSignals::Received(); }
 
 private:
     void Take(const SDL_Event& event);
     void SleepWhileMinimised();
 
+    // Before SDL starts, which would otherwise take the signals.
+    TerminationSignals signals;
     // The thread that makes the host owns its display.
     mutable DisplayThread display;
     Window window;

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
@@ -6,6 +8,7 @@
 #include "platform/picture_renderer.h"
 #include "platform/sdl_input.h"
 #include "platform/svg.h"
+#include "platform/termination.h"
 #include "support/engine_test.h"
 
 namespace coilrun {
@@ -38,6 +41,15 @@ TEST(SdlInputTest, ATouchOnALetterboxedWindowLandsWhereTheFingerIs) {
     SDL_PushEvent(&touch);
     ASSERT_EQ(SDL_PeepEvents(&touch, 1, SDL_GETEVENT, SDL_FINGERDOWN, SDL_FINGERDOWN), 1);
     EXPECT_EQ(TranslateEvent(touch, viewport).value().position, Vec2(10, 40));
+}
+
+TEST(TerminationSignalsTest, ASignalIsHeardAndTheGameGoesOnToItsOwnEnd) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const TerminationSignals signals;
+        EXPECT_FALSE(TerminationSignals::Received());
+        std::raise(signal);
+        EXPECT_TRUE(TerminationSignals::Received()) << signal;
+    }
 }
 
 TEST(SvgTest, EveryShippedPictureDrawsSomethingAndABrokenOneIsRefused) {

@@ -33,6 +33,15 @@ void EngineTest::Relaunch() {
     woken = false;
 }
 
+void EngineTest::RelaunchAfterKill() {
+    const TemporaryFolder killed;
+    std::filesystem::copy(folder.Path(), killed.Path());
+    runtime.reset();
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::copy(killed.Path(), folder.Path());
+    Relaunch();
+}
+
 void EngineTest::TouchDown(Vec2 position, int finger) {
     SendTouch(InputEvent::Kind::TouchDown, position, finger);
 }

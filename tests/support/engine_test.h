@@ -35,6 +35,8 @@ protected:
 
     /// Ends the app and launches it again on the same data folder, with an empty, sleeping scene.
     void Relaunch();
+    /// The same after an end by SIGKILL: the store is as the last frame left it, without what the end writes.
+    void RelaunchAfterKill();
 
     /// One finger, in pixels from the bottom left. Each runs one frame.
     void TouchDown(Vec2 position, int finger = 0);

@@ -32,6 +32,16 @@ void Player::Quit() {
     finger.reset();
 }
 
+void Player::Kill() {
+    if (!runtime) throw std::runtime_error("the game is not running");
+    namespace fs = std::filesystem;
+    const TemporaryFolder lastFrame;
+    fs::copy(host.dataFolder, lastFrame.Path(), fs::copy_options::recursive);
+    Quit();
+    for (const fs::directory_entry& entry : fs::directory_iterator(host.dataFolder)) fs::remove_all(entry);
+    fs::copy(lastFrame.Path(), host.dataFolder, fs::copy_options::recursive);
+}
+
 void Player::Relaunch(std::uint64_t seed, bool ads, const PreferenceMap& saved) {
     Quit();
     host.seed = seed;

@@ -24,6 +24,9 @@ public:
     /// Starts the game and runs its first frame.
     void Launch();
     void Quit();
+    /// Ends the game as SIGKILL would: what its end writes is lost, and the store is as its last frame left
+    /// it.
+    void Kill();
     /// Quits when the game runs, and launches it again as a player who has said yes to the privacy question,
     /// on that seed and with ads or without, finding `saved` stored.
     void Relaunch(std::uint64_t seed, bool ads = false, const PreferenceMap& saved = {});

@@ -154,6 +154,7 @@ const std::map<std::string, Command>& Commands() {
          }},
         {"launch", [](Player& player, Arguments&) { player.Launch(); }},
         {"quit", [](Player& player, Arguments&) { player.Quit(); }},
+        {"kill", [](Player& player, Arguments&) { player.Kill(); }},
         {"wait", [](Player& player, Arguments& args) { player.Wait(args.Next<double>()); }},
         {"tap", [](Player& player, Arguments& args) { player.Tap(args.Rest()); }},
         {"down", [](Player& player, Arguments& args) { player.Down(args.NextPoint()); }},

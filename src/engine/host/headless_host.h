@@ -31,6 +31,7 @@ public:
     bool online = true;
     bool hapticsSupported = true;
     bool wantsPicture = false;
+    bool terminated = false;
 
     // What the app did.
     std::vector<LogLine> log;
@@ -74,6 +75,7 @@ public:
     }
     std::string LanguageCode() const override { return languageCode; }
     bool IsOnline() const override { return online; }
+    bool Terminated() const override { return terminated; }
 
 private:
     double steadySeconds = 0;

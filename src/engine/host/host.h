@@ -87,6 +87,9 @@ public:
     /// The user's language as a lower-case ISO 639 code, such as "en".
     virtual std::string LanguageCode() const = 0;
     virtual bool IsOnline() const = 0;
+    /// Whether the system is ending the game, as by a signal, rather than the user: then nothing may hold up
+    /// its exit. From any thread.
+    virtual bool Terminated() const = 0;
 };
 
 /// The folder that holds the running program.

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include <unistd.h>
@@ -16,6 +17,15 @@ namespace {
 
 using Cause = StoreError::Cause;
 
+/// Under this prefix and a name, writes kept for the next launch.
+constexpr std::string_view deferredPrefix = "Deferred_";
+
+/// The writes kept from the store while one thread rehearses.
+struct Rehearsal {
+    std::thread::id thread;
+    PreferenceWrites writes;
+};
+
 struct Store {
     std::mutex mutex;
     PreferenceMap values;
@@ -23,24 +33,76 @@ struct Store {
     std::optional<FolderLock> running;
     std::optional<PreferenceFile> file;
     std::filesystem::path path;
+    std::optional<Rehearsal> rehearsal;
 };
 
 LaunchState<Store> store;
 
+/// The writes that this thread's rehearsal keeps, if it has one. Under the store's lock.
+PreferenceWrites* Rehearsed() {
+    Rehearsal* rehearsal = store->rehearsal ? &*store->rehearsal : nullptr;
+    return rehearsal && rehearsal->thread == std::this_thread::get_id() ? &rehearsal->writes : nullptr;
+}
+
+/// The value as this thread sees it, or null. Under the store's lock.
+const PreferenceValue* Find(std::string_view key) {
+    if (const PreferenceWrites* rehearsed = Rehearsed()) {
+        const auto write = rehearsed->find(key);
+        if (write != rehearsed->end()) return write->second ? &*write->second : nullptr;
+    }
+    const auto entry = store->values.find(key);
+    return entry == store->values.end() ? nullptr : &entry->second;
+}
+
 template <class T>
 std::optional<T> Get(std::string_view key) {
     const std::scoped_lock lock(store->mutex);
-    const auto entry = store->values.find(key);
-    const T* value = entry == store->values.end() ? nullptr : std::get_if<T>(&entry->second);
+    const PreferenceValue* found = Find(key);
+    const T* value = found ? std::get_if<T>(found) : nullptr;
     return value ? std::optional(*value) : std::nullopt;
 }
 
-void Set(std::string_view key, PreferenceValue value) {
+void Write(std::string_view key, std::optional<PreferenceValue> value) {
     const std::scoped_lock lock(store->mutex);
+    if (PreferenceWrites* rehearsed = Rehearsed()) {
+        rehearsed->insert_or_assign(std::string(key), std::move(value));
+        return;
+    }
     const auto entry = store->values.find(key);
-    if (entry != store->values.end() && entry->second == value) return;
-    store->values.insert_or_assign(std::string(key), std::move(value));
+    if (!value) {
+        if (entry == store->values.end()) return;
+        store->values.erase(entry);
+        store->changed.emplace(key);
+        return;
+    }
+    if (entry != store->values.end() && entry->second == *value) return;
+    store->values.insert_or_assign(std::string(key), std::move(*value));
     store->changed.emplace(key);
+}
+
+void Apply(const PreferenceWrites& writes, PreferenceMap& values) {
+    for (const auto& [key, value] : writes) {
+        if (value) {
+            values.insert_or_assign(key, *value);
+        } else {
+            values.erase(key);
+        }
+    }
+}
+
+/// Makes the writes that the last launch kept for this one, and drops them. Under the store's lock.
+void MakeDeferredWrites() {
+    for (auto entry = store->values.lower_bound(deferredPrefix);
+         entry != store->values.end() && entry->first.starts_with(deferredPrefix);) {
+        const std::string* text = std::get_if<std::string>(&entry->second);
+        const std::optional<PreferenceWrites> writes = text ? DecodeWrites(*text) : std::nullopt;
+        if (!writes) Log::Warning("The writes kept as {} cannot be read, and are dropped.", entry->first);
+        store->changed.insert(entry->first);
+        entry = store->values.erase(entry);
+        if (!writes) continue;
+        Apply(*writes, store->values);
+        for (const auto& write : *writes) store->changed.insert(write.first);
+    }
 }
 
 void Load(const std::filesystem::path& path) {
@@ -106,7 +168,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view absent
 
 bool Preferences::HasKey(std::string_view key) {
     const std::scoped_lock lock(store->mutex);
-    return store->values.contains(key);
+    return Find(key) != nullptr;
 }
 
 bool Preferences::HasInt(std::string_view key) {
@@ -115,24 +177,50 @@ bool Preferences::HasInt(std::string_view key) {
 
 PreferenceMap Preferences::All() {
     const std::scoped_lock lock(store->mutex);
-    return store->values;
+    PreferenceMap all = store->values;
+    if (const PreferenceWrites* rehearsed = Rehearsed()) Apply(*rehearsed, all);
+    return all;
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
-    Set(key, value);
+    Write(key, value);
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {
-    Set(key, value);
+    Write(key, value);
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
-    Set(key, std::string(value));
+    Write(key, std::string(value));
 }
 
 void Preferences::DeleteKey(std::string_view key) {
+    Write(key, std::nullopt);
+}
+
+PreferenceWrites Preferences::Rehearse(const std::function<void()>& rehearse) {
+    {
+        const std::scoped_lock lock(store->mutex);
+        store->rehearsal.emplace(Rehearsal{std::this_thread::get_id(), {}});
+    }
+    // Also when `rehearse` throws.
+    struct End {
+        ~End() {
+            const std::scoped_lock lock(store->mutex);
+            store->rehearsal.reset();
+        }
+    } const end;
+    rehearse();
     const std::scoped_lock lock(store->mutex);
-    if (store->values.erase(std::string(key)) > 0) store->changed.emplace(key);
+    return std::move(store->rehearsal->writes);
+}
+
+void Preferences::Defer(std::string_view name, const PreferenceWrites& writes) {
+    SetString(std::string(deferredPrefix) + std::string(name), EncodeWrites(writes));
+}
+
+void Preferences::Withdraw(std::string_view name) {
+    DeleteKey(std::string(deferredPrefix) + std::string(name));
 }
 
 Preferences::Opening Preferences::Open(const std::filesystem::path& folder) {
@@ -143,11 +231,14 @@ Preferences::Opening Preferences::Open(const std::filesystem::path& folder) {
     try {
         // The game's own lock tells a second copy of it from another program that merely has the file open.
         store->running.emplace(folder / lockName);
-        return {.setAside = LoadOrStartAfresh(path)};
+        const std::optional<std::filesystem::path> setAside = LoadOrStartAfresh(path);
+        MakeDeferredWrites();
+        return {.setAside = setAside};
     } catch (const StoreError& error) {
         if (error.cause == Cause::InUse) throw;
         store->file.reset();
         const bool latestUnread = LoadWithoutSaving(path);
+        MakeDeferredWrites();
         return {.readOnly = FolderTrouble(folder).value_or(error.what()), .latestUnread = latestUnread};
     }
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/storage/preference_file.h"
+#include "engine/storage/preference_writes.h"
 
 namespace coilrun {
 
@@ -29,6 +30,16 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
+
+    /// Runs `rehearse` with the writes that this thread makes kept from the store, which it reads as though
+    /// they were made, and answers them: what a decision would write, learnt before it is taken. One at a
+    /// time.
+    static PreferenceWrites Rehearse(const std::function<void()>& rehearse);
+    /// Keeps writes under a name, saved with the frame, for the next launch to make unless they are withdrawn
+    /// first: what an open decision would write, so that a game killed before it is taken loses nothing. The
+    /// next `Open` makes them and drops them, which its first commit saves in one transaction.
+    static void Defer(std::string_view name, const PreferenceWrites& writes);
+    static void Withdraw(std::string_view name);
 
     /// What opening the store found, for the player to hear of.
     struct Opening {

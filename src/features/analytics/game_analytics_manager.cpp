@@ -57,6 +57,8 @@ void GameAnalyticsManager::OnAwake() {
     SetCustomDimension01(tests && tests->IsABTested() ? tests->ABTestName() : std::string());
 
     ContinueManager::onContinue.Subscribe(this, &GameAnalyticsManager::OnContinue);
+    ContinueManager::onRunCredited.Subscribe(this,
+                                             [] { SetGamePlayedCount(SaturatingAdd(GamePlayedCount(), 1)); });
     ContinueManager::onGameOverConfirmed.Subscribe(this, &GameAnalyticsManager::OnGameOverConfirmed);
     UniAds::AdsManager::onShowInterstitial.Subscribe(this, &GameAnalyticsManager::OnShowInterstitial);
     UniAds::AdsManager::onRewardedAdEnd.Subscribe(this, &GameAnalyticsManager::OnRewardedAdEnd);
@@ -79,10 +81,11 @@ void GameAnalyticsManager::OnContinue() {
     ProductAnalytics::NewProgressionEvent(ProgressionStatus::Start, "ExtraGame");
 }
 
+// The count is credited with the run; its events tell of the moment, and a run credited at the next launch
+// has none.
 void GameAnalyticsManager::OnGameOverConfirmed() {
-    const int played = SaturatingAdd(GamePlayedCount(), 1);
-    SetGamePlayedCount(played);
-    ProductAnalytics::NewDesignEvent(fmt::format("Game played:{}", played), {{"Score", RunScore()}});
+    ProductAnalytics::NewDesignEvent(fmt::format("Game played:{}", GamePlayedCount()),
+                                     {{"Score", RunScore()}});
     ProductAnalytics::NewDesignEvent("Game played with:Snake skin:" + SnakeSkinName());
 }
 

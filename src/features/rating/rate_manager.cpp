@@ -136,7 +136,7 @@ bool RateManager::CanRate() const {
 }
 
 void RateOpportunityOnGameOverConfirmed::Wake() {
-    ContinueManager::onGameOverConfirmed.Subscribe(this, [] {
+    ContinueManager::onRunCredited.Subscribe(this, [] {
         if (const RateManager* manager = RateManager::Instance()) manager->CountRateOpportunity();
     });
     ContinueManager::onConfirmedGameOverLeft.Subscribe(this, [] {

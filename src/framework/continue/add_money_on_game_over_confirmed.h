@@ -15,8 +15,10 @@ public:
 
 private:
     void Wake() override {
+        ContinueManager::onRunCredited.Subscribe(
+            this, [this] { MoneyManager::CreditMoney(moneyName, moneyToGive); });
         ContinueManager::onGameOverConfirmed.Subscribe(
-            this, [this] { MoneyManager::Instance()->AddMoney(moneyName, moneyToGive); });
+            this, [this] { MoneyManager::onMoneyChange.Raise(moneyName); });
     }
 };
 

@@ -2,9 +2,16 @@
 
 #include "engine/core/time.h"
 #include "engine/host/application.h"
+#include "engine/storage/preferences.h"
 #include "kits/ads/ads_manager.h"
 
 namespace coilrun {
+namespace {
+
+/// What a run whose offer stands would earn.
+constexpr std::string_view pendingCredit = "RunCredit";
+
+}  // namespace
 
 void ContinueManager::OnAwake() {
     ClaimInstance();
@@ -18,6 +25,7 @@ void ContinueManager::NotifyContinueOpportunity() {
     // Its screen stays up for a tap, as when an offer runs out.
     if (!CanOfferContinue()) return ConfirmRunEnd(false);
     decision = Decision::Offering;
+    Preferences::Defer(pendingCredit, Preferences::Rehearse([] { onRunCredited.Raise(); }));
     continueCountdownRemainingTime = continueCountdownDuration;
     beforeContinueAvailable.Raise();
     onContinueAvailableChange.Raise(true);
@@ -28,6 +36,8 @@ bool ContinueManager::Continue() {
     // A final game over has been paid for already.
     if (!GetGame().IsGameOver() || Decided()) return false;
     decision = Decision::Awaiting;
+    // The run goes on, and its next end decides what it earns.
+    Preferences::Withdraw(pendingCredit);
     ++continueUsedThisPlay;
     onContinueAvailableChange.Raise(false);
     GetGame().CancelGameOver();
@@ -41,6 +51,9 @@ void ContinueManager::ConfirmRunEnd(bool leave) {
         StopCountdown();
         StopContinueAvailable();
         decision = Decision::Final;
+        // Paid now, in the same frame as the kept credit is dropped.
+        Preferences::Withdraw(pendingCredit);
+        onRunCredited.Raise();
         onGameOverConfirmed.Raise();
     }
     if (leave && decision == Decision::Final) {

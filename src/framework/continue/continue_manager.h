@@ -29,8 +29,12 @@ public:
     static inline Event<> beforeContinueAvailable;
     static inline Event<bool> onContinueAvailableChange;
     static inline Event<bool> onContinueCountdownToggle;
-    /// Listeners can still read the finished run's score. What the run earned hangs on it, so that it is
-    /// saved with the frame however the player leaves.
+    /// What the finished run earns, raised just before its confirmation. Its listeners write the store and do
+    /// nothing else: as the offer begins they are rehearsed, and what they would write is kept for the next
+    /// launch, so that a game killed before the run is decided loses nothing of it.
+    static inline Event<> onRunCredited;
+    /// Listeners can still read the finished run's score. What the run earned is saved with its frame however
+    /// the player leaves.
     static inline Event<> onGameOverConfirmed;
     /// The confirmed game over is left: with the confirmation, unless an offer ran out or the player went
     /// away, whose screen stays up until the restart. What a tap to restart brings hangs on it: an

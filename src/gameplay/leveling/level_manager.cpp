@@ -94,11 +94,13 @@ void LevelManager::OnAwake() {
 void LevelManager::OnEnable() {
     GameBehaviour::OnEnable();
     GameActions::OnLevelCompletedEnd.Subscribe(this, &LevelManager::LevelCompletedEnd);
+    ContinueManager::onRunCredited.Subscribe(this, &LevelManager::OnRunCredited);
     ContinueManager::onGameOverConfirmed.Subscribe(this, &LevelManager::OnGameOverConfirmed);
 }
 
 void LevelManager::OnDisable() {
     GameActions::OnLevelCompletedEnd.Unsubscribe(this);
+    ContinueManager::onRunCredited.Unsubscribe(this);
     ContinueManager::onGameOverConfirmed.Unsubscribe(this);
 }
 
@@ -127,12 +129,19 @@ void LevelManager::OnGameStart() {
 }
 
 // A lost level is over once its death is final: a player who quits then starts it again as a restart would.
+void LevelManager::OnRunCredited() {
+    if (GetGame().IsGameOver() && levelInProgress) ClearCarriedFigures();
+}
+
 void LevelManager::OnGameOverConfirmed() {
-    if (GetGame().IsGameOver()) EndLevelInProgress();
+    if (GetGame().IsGameOver()) levelInProgress = false;
 }
 
 void LevelManager::EndLevelInProgress() {
-    if (!std::exchange(levelInProgress, false)) return;
+    if (std::exchange(levelInProgress, false)) ClearCarriedFigures();
+}
+
+void LevelManager::ClearCarriedFigures() {
     SetSavedScore(0);
     SetSavedSnakeScore(0);
     SetSavedBallCount(0);

@@ -68,9 +68,11 @@ private:
     void OnLoadGame() override;
     void OnGameStart() override;
     void OnLoadGameEnd() override;
+    void OnRunCredited();
     void OnGameOverConfirmed();
     /// The carried figures are for the next level alone.
     void EndLevelInProgress();
+    void ClearCarriedFigures();
 
     bool CarriesFigures() const { return LevelingActive() && remoteConfig.Value().saveStatsBetweenLevels; }
     Routine RestoreBalls();

@@ -46,7 +46,7 @@ void ModeNotification::UpdateState() {
 }
 
 void ModeNotification::Start() {
-    ContinueManager::onGameOverConfirmed.Subscribe(this, &ModeNotification::OnGamePlayed);
+    ContinueManager::onRunCredited.Subscribe(this, &ModeNotification::OnGamePlayed);
     LevelManager::onLevelCompleted.Subscribe(this, &ModeNotification::OnGamePlayed);
     GameModeManager::onGameModeChange.Subscribe(this, &ModeNotification::UpdateState);
 }

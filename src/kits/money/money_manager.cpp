@@ -39,7 +39,13 @@ void MoneyManager::SetMoney(std::string_view moneyName, int value) {
 }
 
 void MoneyManager::AddMoney(std::string_view moneyName, int value) {
-    SetMoney(moneyName, SaturatingAdd(GetMoney(moneyName), value));
+    CreditMoney(moneyName, value);
+    onMoneyChange.Raise(moneyName);
+}
+
+void MoneyManager::CreditMoney(std::string_view moneyName, int value) {
+    const std::string key = GetMoneySaveKey(moneyName);
+    Preferences::SetInt(key, SaturatingAdd(Preferences::GetInt(key), value));
 }
 
 bool MoneyManager::TryUseMoney(std::string_view moneyName, int value) {

@@ -35,6 +35,8 @@ public:
     void SetMoney(std::string_view moneyName, int value);
     /// The balance stops at the limits of an `int`.
     void AddMoney(std::string_view moneyName, int value);
+    /// Adds to the stored balance alone, for a credit whose change is announced when it is confirmed.
+    static void CreditMoney(std::string_view moneyName, int value);
     /// Spends only when the balance suffices.
     bool TryUseMoney(std::string_view moneyName, int value);
 

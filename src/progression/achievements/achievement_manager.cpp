@@ -61,7 +61,7 @@ int AchievementManager::ChallengeCompletedCount() {
 void AchievementManager::OnAwake() {
     if (!ClaimInstance()) return;
     // Challenge runs are counted here too: each ends in one confirmation.
-    ContinueManager::onGameOverConfirmed.Subscribe(this, &AchievementManager::OnGameOverConfirmed);
+    ContinueManager::onRunCredited.Subscribe(this, &AchievementManager::OnRunCredited);
     LevelManager::onLevelCompleted.Subscribe(this, &AchievementManager::OnLevelCompleted);
     Block::onBlockKilled.Subscribe(this, &AchievementManager::OnBlockDestroyed);
     BallSnake::onBallEatenByPlayer.Subscribe(this, &AchievementManager::OnBallEaten);

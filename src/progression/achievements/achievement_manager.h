@@ -47,7 +47,7 @@ private:
     void OnAwake() override;
 
     void OnLogin();
-    void OnGameOverConfirmed() { PlayCount.Add(1); }
+    void OnRunCredited() { PlayCount.Add(1); }
     void OnLevelCompleted() { PlayCount.Add(1); }
     void OnBlockDestroyed(Block& block);
     void OnBallEaten(int value) { BallEatenCount.Add(value); }

@@ -17,7 +17,7 @@ namespace coilrun {
 void ActivateChallengesNotification::Wake() {
     openChallengeMenuButton->onClick.Subscribe(this, [this] { shopHasNeverBeenOpened = false; });
     const auto countGame = [] { SetGamePlayedCount(SaturatingAdd(GamePlayedCount(), 1)); };
-    ContinueManager::onGameOverConfirmed.Subscribe(this, countGame);
+    ContinueManager::onRunCredited.Subscribe(this, countGame);
     LevelManager::onLevelCompleted.Subscribe(this, countGame);
 }
 

@@ -59,6 +59,48 @@ TEST_F(StorageTest, WhatAFrameChangedSurvivesACrashAfterIt) {
               (PreferenceMap{{"coins", 40}}));
 }
 
+TEST_F(StorageTest, ARehearsalReadsItsOwnWritesAndLeavesTheStoreAsItWas) {
+    Preferences::SetInt("coins", 40);
+    Preferences::SetString("name", "Ann");
+    RunFrames();
+    const PreferenceWrites writes = Preferences::Rehearse([] {
+        Preferences::SetInt("coins", Preferences::GetInt("coins") + 5);
+        Preferences::SetInt("coins", Preferences::GetInt("coins") + 5);
+        Preferences::DeleteKey("name");
+        EXPECT_FALSE(Preferences::HasKey("name"));
+        std::thread([] { EXPECT_EQ(Preferences::GetInt("coins"), 40) << "another thread's view"; }).join();
+    });
+    EXPECT_EQ(writes, (PreferenceWrites{{"coins", 50}, {"name", std::nullopt}}));
+    EXPECT_EQ(Preferences::All(), (PreferenceMap{{"coins", 40}, {"name", "Ann"}}));
+    EXPECT_THROW(Preferences::Rehearse([] { throw std::runtime_error("halfway"); }), std::runtime_error);
+    Preferences::SetInt("coins", 41);
+    EXPECT_EQ(Preferences::GetInt("coins"), 41);
+}
+
+// A deferred write is made by the next launch alone, once, with each value of its type; one withdrawn or
+// unreadable is not.
+TEST_F(StorageTest, DeferredWritesAreMadeOnceAtTheNextLaunch) {
+    Preferences::SetInt("coins", 40);
+    Preferences::SetString("name", "Ann");
+    Preferences::Defer("credit", {{"coins", 45}, {"speed", 1.5f}, {"title", "Gold"}, {"name", std::nullopt}});
+    Preferences::Defer("withdrawn", {{"coins", 1000}});
+    Preferences::Withdraw("withdrawn");
+    EXPECT_EQ(Preferences::GetInt("coins"), 40);
+    Relaunch();
+    const PreferenceMap credited{{"coins", 45}, {"speed", 1.5f}, {"title", "Gold"}};
+    EXPECT_EQ(Preferences::All(), credited);
+    RunFrames();
+    EXPECT_EQ(PreferenceFile(file).ReadAll(), credited);
+    Preferences::SetInt("coins", 46);
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("coins"), 46);
+
+    runtime.reset();
+    PreferenceFile(file).Write({{"Deferred_broken", "{\"coins\": 5"}}, {"Deferred_broken"});
+    Relaunch();
+    EXPECT_EQ(Preferences::All(), (PreferenceMap{{"coins", 46}, {"speed", 1.5f}, {"title", "Gold"}}));
+}
+
 TEST_F(StorageTest, ADamagedFileIsSetAsideUntouchedAndTheGameStartsAfresh) {
     const std::function<void()> damages[] = {
         [&] { std::ofstream(file) << std::string(5000, 'x'); },
@@ -136,6 +178,19 @@ TEST_F(StorageTest, AnotherProgramThatHasTheFileOpenIsNoSecondCopyAndWritingWait
     ASSERT_EQ(execute("COMMIT"), SQLITE_OK);
     Relaunch();
     EXPECT_EQ(Preferences::GetInt("coins"), 42);
+
+    // Ended by the system, the game only logs the loss: a box would hold up its exit.
+    ASSERT_EQ(execute("BEGIN IMMEDIATE"), SQLITE_OK);
+    Preferences::SetInt("coins", 44);
+    host.messages.clear();
+    host.terminated = true;
+    runtime.reset();
+    host.terminated = false;
+    EXPECT_THAT(host.messages, IsEmpty());
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("of the last few seconds could not be saved, and is lost")));
+    ASSERT_EQ(execute("COMMIT"), SQLITE_OK);
+    Relaunch();
 
     // The last save waits a moment for it.
     ASSERT_EQ(execute("BEGIN IMMEDIATE"), SQLITE_OK);

@@ -12,6 +12,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 
 class ContinueTest : public RunFixture {
 protected:
@@ -144,6 +145,39 @@ TEST_F(ContinueTest, LeavingTheGameDuringTheOfferEndsTheRun) {
                                          "countdown false", "available false", "confirmed"));
     Relaunch();
     EXPECT_EQ(Preferences::GetInt(MoneyManager::GetMoneySaveKey("")), 15);
+}
+
+// What the run would earn is kept as the offer begins, for a game killed before its decision: the next launch
+// pays it, once.
+TEST_F(ContinueTest, AGameKilledDuringTheOfferIsPaidAtTheNextLaunchOnce) {
+    Make<MoneyManager>();
+    Make<AddMoneyOnGameOverConfirmed>().moneyToGive = 5;
+    const std::string purse = MoneyManager::GetMoneySaveKey("");
+    PlayAndDie();
+    RunFor(1);
+    EXPECT_EQ(Preferences::GetInt(purse), 0);
+    EXPECT_THAT(TakeHeard(), Not(Contains("confirmed")));
+    RelaunchAfterKill();
+    EXPECT_EQ(Preferences::GetInt(purse), 5);
+    // Until the first frame saves the credit, it is kept for another launch.
+    RelaunchAfterKill();
+    EXPECT_EQ(Preferences::GetInt(purse), 5);
+    RunFrames();
+    Preferences::SetInt(purse, 7);
+    RunFrames();
+    RelaunchAfterKill();
+    EXPECT_EQ(Preferences::GetInt(purse), 7);
+}
+
+TEST_F(ContinueTest, AContinueTakenBeforeAKillKeepsNothingForTheDeathThatItCancelled) {
+    Make<MoneyManager>();
+    Make<AddMoneyOnGameOverConfirmed>().moneyToGive = 5;
+    PlayAndDie();
+    RunFor(1);
+    manager.Continue();
+    RunFor(1);
+    RelaunchAfterKill();
+    EXPECT_EQ(Preferences::GetInt(MoneyManager::GetMoneySaveKey("")), 0);
 }
 
 TEST_F(ContinueTest, WithNoVideoToOfferTheGameOverIsFinalAtOnce) {

@@ -55,7 +55,7 @@ TEST_F(ModeMenuTest, ABadgeShowsAfterTwoGamesUntilItsModeHasBeenPlayed) {
         return badge.activator->SelectedIndex() == 1;
     };
     RunFrames();
-    ContinueManager::onGameOverConfirmed.Raise();
+    ContinueManager::onRunCredited.Raise();
     EXPECT_FALSE(shownBackInTheMenu());
     LevelManager::onLevelCompleted.Raise();
     EXPECT_TRUE(shownBackInTheMenu());
@@ -65,7 +65,7 @@ TEST_F(ModeMenuTest, ABadgeShowsAfterTwoGamesUntilItsModeHasBeenPlayed) {
     modes.SetGameMode("Classic");
     EXPECT_EQ(badge.activator->SelectedIndex(), 1) << "a look is not a game";
     modes.SetGameMode("Versus");
-    ContinueManager::onGameOverConfirmed.Raise();
+    ContinueManager::onRunCredited.Raise();
     modes.SetGameMode("Classic");
     EXPECT_FALSE(shownBackInTheMenu());
 }

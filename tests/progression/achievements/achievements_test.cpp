@@ -49,7 +49,7 @@ protected:
 
 TEST_F(AchievementsTest, CountsGamesBallsRivalsAndBlocks) {
     Launch();
-    ContinueManager::onGameOverConfirmed.Raise();
+    ContinueManager::onRunCredited.Raise();
     LevelManager::onLevelCompleted.Raise();
     // A challenge is counted by the confirmation that ends it.
     ChallengeManager::onChallengeCompleted.Raise(true);

@@ -145,6 +145,7 @@ void DailyRaceManagerV2::Wake() {
 void DailyRaceManagerV2::Start() {
     Game::onRestartAfterGameWasStarted.Subscribe(this, &DailyRaceManagerV2::OnRestart);
     Game::onGameStart.Subscribe(this, &DailyRaceManagerV2::OnGameStart);
+    ContinueManager::onRunCredited.Subscribe(this, &DailyRaceManagerV2::OnRunCredited);
     ContinueManager::onGameOverConfirmed.Subscribe(this, &DailyRaceManagerV2::OnGameOverConfirmed);
     startButton->onClick.Subscribe(this, &DailyRaceManagerV2::RequestRace);
     config.OnFetched.Subscribe(this, &DailyRaceManagerV2::Init);
@@ -219,8 +220,12 @@ void DailyRaceManagerV2::OnGameStart() {
 
 // The run is over for good: its score is saved with this frame, also when the player closes the game on its
 // final screen.
+void DailyRaceManagerV2::OnRunCredited() {
+    if (isDailyRace && !runRecorded) WriteRun(ScoreManager::Instance()->Score());
+}
+
 void DailyRaceManagerV2::OnGameOverConfirmed() {
-    if (isDailyRace) RecordRun(ScoreManager::Instance()->Score());
+    if (isDailyRace) runRecorded = true;
 }
 
 void DailyRaceManagerV2::OnRestart() {
@@ -236,7 +241,10 @@ void DailyRaceManagerV2::OnRestart() {
 }
 
 void DailyRaceManagerV2::RecordRun(int score) {
-    if (std::exchange(runRecorded, true)) return;
+    if (!std::exchange(runRecorded, true)) WriteRun(score);
+}
+
+void DailyRaceManagerV2::WriteRun(int score) const {
     Preferences::SetInt(todaysScoreKey, score);
     // A run counts for the race day whose board it played, which the next frame closes if it is over.
     participation.Store(raceDay);

@@ -62,10 +62,12 @@ private:
     void OnReward(bool success);
     void StartRace();
     void OnGameStart();
+    void OnRunCredited();
     void OnGameOverConfirmed();
     void OnRestart();
     /// Makes the race run's score today's, once a run.
     void RecordRun(int score);
+    void WriteRun(int score) const;
 
     TKRemoteConfig<TKRC_DailyRaceV2> config;
     Ref<Label> buttonText;

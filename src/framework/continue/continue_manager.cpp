@@ -21,9 +21,9 @@ void ContinueManager::OnAwake() {
 
 void ContinueManager::NotifyContinueOpportunity() {
     if (Decided()) return;
-    if (continueUsedThisPlay >= maxContinueByPlay) return ConfirmRunEnd();
+    if (continueUsedThisPlay >= maxContinueByPlay) return NotifyGameOverConfirmed();
     // Its screen stays up for a tap, as when an offer runs out.
-    if (!CanOfferContinue()) return ConfirmRunEnd(false);
+    if (!CanOfferContinue()) return NotifyGameOverConfirmed(false);
     decision = Decision::Offering;
     Preferences::Defer(pendingCredit, Preferences::Rehearse([] { onRunCredited.Raise(); }));
     continueCountdownRemainingTime = continueCountdownDuration;
@@ -46,7 +46,7 @@ bool ContinueManager::Continue() {
     return true;
 }
 
-void ContinueManager::ConfirmRunEnd(bool leave) {
+void ContinueManager::NotifyGameOverConfirmed(bool leave) {
     if (!Decided()) {
         StopCountdown();
         StopContinueAvailable();
@@ -90,7 +90,7 @@ void ContinueManager::EndWatching(bool paid) {
     if (paid) {
         Continue();
     } else if (continueCountdownRemainingTime <= 0) {
-        ConfirmRunEnd(false);
+        NotifyGameOverConfirmed(false);
     }
 }
 
@@ -101,7 +101,7 @@ void ContinueManager::OnLoadGame() {
 }
 
 void ContinueManager::OnLoadGameEnd() {
-    if (decision != Decision::Open) ConfirmRunEnd();
+    if (decision != Decision::Open) NotifyGameOverConfirmed();
 }
 
 // A run that can no longer go on is over, and is paid for now: a player who closes the game at its final
@@ -111,11 +111,11 @@ void ContinueManager::Update() {
     continueCountdownRemainingTime -= Time::Delta();
     if (continueCountdownRemainingTime > 0) return;
     onContinueCountdownToggle.Raise(false);
-    if (decision == Decision::Offering) ConfirmRunEnd(false);
+    if (decision == Decision::Offering) NotifyGameOverConfirmed(false);
 }
 
 void ContinueManager::OnLeavingTheGame() {
-    if (GetGame().IsGameOver()) ConfirmRunEnd(false);
+    if (GetGame().IsGameOver()) NotifyGameOverConfirmed(false);
 }
 
 void ContinueManager_Ads::TryToWatchARewardedToContinue() {

@@ -53,7 +53,7 @@ public:
     bool Continue();
     /// Makes the run final now, once a play, also when it ended without a game over. `leave` leaves it too,
     /// now or once it is final; otherwise the next load end does.
-    void ConfirmRunEnd(bool leave = true);
+    void NotifyGameOverConfirmed(bool leave = true);
     /// The run ended without a death, as a completed level does: a game over that a continue cancelled is
     /// dropped, and the next load end confirms nothing. A game over still standing is kept.
     void DropCancelledGameOver();

@@ -58,7 +58,7 @@ void ChallengeManager::NotifyChallengeCompleted(bool success) {
     }
     spawner->SetEnabled(false);
     // The run is paid for now, and its pause is left at its end: a player who quits meanwhile keeps both.
-    ContinueManager::Instance()->ConfirmRunEnd(false);
+    ContinueManager::Instance()->NotifyGameOverConfirmed(false);
     CallAfter(Seconds(challengeCompletionDelay),
               Bind(success ? &ChallengeManager::ChallengeSuccessEnd : &ChallengeManager::ChallengeFailedEnd));
     onChallengeCompleted.Raise(success);
@@ -66,13 +66,13 @@ void ChallengeManager::NotifyChallengeCompleted(bool success) {
 
 // A challenge run is one finished game however it ended, with a death, a continue or neither.
 void ChallengeManager::ChallengeSuccessEnd() {
-    ContinueManager::Instance()->ConfirmRunEnd();
+    ContinueManager::Instance()->NotifyGameOverConfirmed();
     ReturnToChallengeSelectionMenu();
     UpdateChallengeCompletedCount();
 }
 
 void ChallengeManager::ChallengeFailedEnd() {
-    ContinueManager::Instance()->ConfirmRunEnd();
+    ContinueManager::Instance()->NotifyGameOverConfirmed();
     ReturnToChallengeSelectionMenuAfterFail();
 }
 

@@ -9,15 +9,6 @@ namespace {
 constexpr float largestRaster = 640;
 constexpr Rect wholeSprite{0, 0, 1, 1};
 
-Pixel Premultiplied(Color color) {
-    const float alpha = Clamp01(color.a) * 255;
-    const auto channel = [alpha](float value) {
-        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than lround.
-        return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f);
-    };
-    return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
-}
-
 /// Whole pixels, without letting rounding noise add one.
 glm::ivec2 RasterSize(Vec2 pixels) {
     const float longest = std::max({pixels.x, pixels.y, largestRaster});
@@ -39,7 +30,19 @@ void Painter::SetClip(const Rect& screenRect) {
                    clip.height};
 }
 
-// These two run for every corner of every shape, so they are inlined into the shapes.
+// These three run for every corner of every shape, so they are inlined into the shapes.
+
+[[gnu::always_inline]] inline Pixel Painter::Premultiplied(Color color) {
+    // Shape after shape comes in the same colour, mostly white.
+    if (color == premultiplied.first) return premultiplied.second;
+    const float alpha = Clamp01(color.a) * 255;
+    const auto channel = [alpha](float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than lround.
+        return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f);
+    };
+    premultiplied = {color, {channel(color.r), channel(color.g), channel(color.b), channel(1)}};
+    return premultiplied.second;
+}
 
 [[gnu::always_inline]] inline int Painter::AddVertex(Vec2 pixel, Pixel color, Vec2 uv) {
     picture.vertices.push_back({{pixel.x, static_cast<float>(picture.size.y) - pixel.y}, color, uv});
@@ -166,9 +169,17 @@ void Painter::AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, 
     const int first = static_cast<int>(picture.vertices.size());
     const Pixel top = Premultiplied(tint.top);
     const Pixel bottom = tint.bottom == tint.top ? top : Premultiplied(tint.bottom);
-    for (const Vec2 share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        AddVertex(toScreen(rect.At(share)), share.y == 0 ? bottom : top, uv.At(share));
-    }
+    // The corners as `toScreen(rect.At(share))` places them, each product worked out once for two corners.
+    const Vec2 left = toScreen.x * rect.x;
+    const Vec2 right = toScreen.x * (rect.x + rect.width);
+    const Vec2 low = toScreen.y * rect.y;
+    const Vec2 high = toScreen.y * (rect.y + rect.height);
+    const Vec2 uvMin = uv.Min();
+    const Vec2 uvMax = uv.Max();
+    AddVertex(left + low + toScreen.origin, bottom, uvMin);
+    AddVertex(right + low + toScreen.origin, bottom, {uvMax.x, uvMin.y});
+    AddVertex(right + high + toScreen.origin, top, uvMax);
+    AddVertex(left + high + toScreen.origin, top, {uvMin.x, uvMax.y});
     AddTriangles({first, first + 1, first + 2, first, first + 2, first + 3});
 }
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/core/affine.h"
 #include "engine/core/color.h"
@@ -62,6 +63,7 @@ private:
     float RasterScale(const Affine& toScreen) const;
     Rect UvOf(Sprite sprite, Vec2 size, const Affine& toScreen);
     void DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const Tint& tint, float corner);
+    Pixel Premultiplied(Color color);
     int AddVertex(Vec2 pixel, Pixel color, Vec2 uv);
     void AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, const Tint& tint);
     /// Three indices a triangle, all in the batch of the clip as it stands.
@@ -74,6 +76,8 @@ private:
     Rect clipFromTop;
     float pixelsPerUnit = 1;
     float glyphGrowth = 0;
+    /// The last colour premultiplied, and what it became.
+    std::pair<Color, Pixel> premultiplied{Color{}, {255, 255, 255, 255}};
 };
 
 }  // namespace coilrun

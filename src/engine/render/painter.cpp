@@ -97,12 +97,19 @@ void Painter::DrawSwept(Sprite sprite, const Rect& rect, float turns, const Affi
     }
 }
 
-void Painter::DrawGlyph(Font font, char32_t character, float size, Vec2 pen, const Affine& toScreen,
-                        Color color) {
-    const float scale = std::min(RasterScale(toScreen), largestRaster / size);
-    const Atlas::Cell& cell = atlas.GlyphCell(font, character, size * scale, glyphGrowth * scale);
+Painter::GlyphRaster Painter::RasterOfGlyphs(const Affine& toScreen) const {
+    return {atlas.Stamp(), RasterScale(toScreen), glyphGrowth};
+}
+
+Painter::Glyph Painter::GlyphOf(Font font, char32_t character, float size, const GlyphRaster& raster) {
+    const float scale = std::min(raster.scale, largestRaster / size);
+    return {&atlas.GlyphCell(font, character, size * scale, raster.growth * scale), scale};
+}
+
+void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, const Affine& toScreen, Color color) {
+    const Atlas::Cell& cell = *glyph.cell;
     if (cell.size.x == 0) return;
-    Affine placed{toScreen.x / scale, toScreen.y / scale, toScreen(pen)};
+    Affine placed{toScreen.x / glyph.scale, toScreen.y / glyph.scale, toScreen(pen)};
     // At its own size a glyph is only sharp on whole pixels.
     if (placed.IsUpright() && std::abs(placed.x.x - 1) < 0.001f) placed.origin = glm::round(placed.origin);
     const Rect flipped{cell.uv.x, cell.uv.y + cell.uv.height, cell.uv.width, -cell.uv.height};

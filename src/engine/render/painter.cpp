@@ -146,8 +146,15 @@ float Painter::RasterScale(const Affine& toScreen) const {
 /// With y running up the sprite; an empty rectangle when there is nothing to draw.
 Rect Painter::UvOf(Sprite sprite, Vec2 size, const Affine& toScreen) {
     if (sprite == Sprite::Solid()) return Rect::Around(atlas.SpriteCell(sprite, {4, 4}).uv.Centre(), {0, 0});
-    const Rect uv = atlas.SpriteCell(sprite, RasterSize(glm::abs(size) * RasterScale(toScreen))).uv;
-    return {uv.x, uv.y + uv.height, uv.width, -uv.height};
+    const LastUv asked{sprite, size, RasterScale(toScreen), atlas.Stamp()};
+    // Shape after shape is the same art at the same size: a block's, a ball's.
+    if (lastUv.sprite == asked.sprite && lastUv.size == asked.size && lastUv.scale == asked.scale &&
+        lastUv.atlas == asked.atlas)
+        return lastUv.uv;
+    const Rect uv = atlas.SpriteCell(sprite, RasterSize(glm::abs(size) * asked.scale)).uv;
+    lastUv = asked;
+    lastUv.uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+    return lastUv.uv;
 }
 
 void Painter::DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const Tint& tint, float corner) {

@@ -93,6 +93,14 @@ private:
     Rect clipFromTop;
     float pixelsPerUnit = 1;
     float glyphGrowth = 0;
+    /// The sprite, size and raster of the last `UvOf`, and its answer.
+    struct LastUv {
+        Sprite sprite;
+        Vec2 size{};
+        float scale = 0;
+        std::uint64_t atlas = 0;
+        Rect uv;
+    } lastUv;
     /// The last colour premultiplied, and what it became.
     std::pair<Color, Pixel> premultiplied{Color{}, {255, 255, 255, 255}};
 };

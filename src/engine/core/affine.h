@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/math.h"
 
 namespace coilrun {
@@ -13,6 +17,10 @@ struct Affine {
     /// What a transform of space does to the plane z = 0, seen along z.
     static Affine Of(const Mat4& matrix) { return {Vec2(matrix[0]), Vec2(matrix[1]), Vec2(matrix[3])}; }
     static Affine Of(Vec3 position, Quat rotation, Vec3 scale) {
+        // Most things are never turned, and the cast of the unturned rotation is the identity to the bit.
+        if (std::bit_cast<std::array<std::uint32_t, 4>>(rotation) ==
+            std::bit_cast<std::array<std::uint32_t, 4>>(Quat{1, 0, 0, 0}))
+            return {Vec2(1, 0) * scale.x, Vec2(0, 1) * scale.y, Vec2(position)};
         const glm::mat3 axes = glm::mat3_cast(rotation);
         return {Vec2(axes[0]) * scale.x, Vec2(axes[1]) * scale.y, Vec2(position)};
     }

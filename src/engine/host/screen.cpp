@@ -15,7 +15,10 @@ LaunchState<Resolution> resolution;
 }  // namespace
 
 Vec2 Screen::Size() {
-    return glm::round(Vec2(Host::Current().GetDisplay().size) * resolution->scale);
+    const Vec2 display = Host::Current().GetDisplay().size;
+    // The display's pixels are whole already; asked about a hundred times a frame, rounding them shows.
+    if (resolution->scale == Vec2(1)) return display;
+    return glm::round(display * resolution->scale);
 }
 
 Rect Screen::SafeArea() {

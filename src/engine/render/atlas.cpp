@@ -83,7 +83,13 @@ const Atlas::Cell& Atlas::GlyphCell(Font font, char32_t character, float pixelSi
     return entry->second;
 }
 
+std::uint64_t Atlas::NewStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void Atlas::Reset(glm::ivec2 newSize) {
+    stamp = NewStamp();
     extent = newSize;
     sprites.clear();
     glyphs.clear();

@@ -30,6 +30,9 @@ public:
     glm::ivec2 Size() const { return extent; }
     /// Empties it, and gives it that many pixels across and down.
     void Reset(glm::ivec2 newSize);
+    /// Which contents it has: no other atlas, nor this one before its last `Reset`, had the same. A cell that
+    /// was handed out stays where it is while this does.
+    std::uint64_t Stamp() const { return stamp; }
     /// Whether something has found no room since the last `Reset`.
     bool Overflowed() const { return overflowed; }
     bool IsCrowded() const { return overflowed || HeightUsed() > extent.y * 3 / 4; }
@@ -59,6 +62,9 @@ private:
     std::vector<Picture::AtlasPatch> patches;
     glm::ivec2 extent{};
     bool overflowed = false;
+    std::uint64_t stamp = NewStamp();
+
+    static std::uint64_t NewStamp();
 };
 
 }  // namespace coilrun

@@ -9,15 +9,6 @@ namespace {
 constexpr float largestRaster = 640;
 constexpr Rect wholeSprite{0, 0, 1, 1};
 
-Pixel Premultiplied(Color color) {
-    const float alpha = Clamp01(color.a) * 255;
-    const auto channel = [alpha](float value) {
-        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than lround.
-        return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f);
-    };
-    return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
-}
-
 /// Whole pixels, without letting rounding noise add one.
 glm::ivec2 RasterSize(Vec2 pixels) {
     const float longest = std::max({pixels.x, pixels.y, largestRaster});
@@ -39,7 +30,19 @@ void Painter::SetClip(const Rect& screenRect) {
                    clip.height};
 }
 
-// These two run for every corner of every shape, so they are inlined into the shapes.
+// These three run for every corner of every shape, so they are inlined into the shapes.
+
+[[gnu::always_inline]] inline Pixel Painter::Premultiplied(Color color) {
+    // Shape after shape comes in the same colour, mostly white.
+    if (color == premultiplied.first) return premultiplied.second;
+    const float alpha = Clamp01(color.a) * 255;
+    const auto channel = [alpha](float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than lround.
+        return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f);
+    };
+    premultiplied = {color, {channel(color.r), channel(color.g), channel(color.b), channel(1)}};
+    return premultiplied.second;
+}
 
 [[gnu::always_inline]] inline int Painter::AddVertex(Vec2 pixel, Pixel color, Vec2 uv) {
     picture.vertices.push_back({{pixel.x, static_cast<float>(picture.size.y) - pixel.y}, color, uv});
@@ -94,12 +97,19 @@ void Painter::DrawSwept(Sprite sprite, const Rect& rect, float turns, const Affi
     }
 }
 
-void Painter::DrawGlyph(Font font, char32_t character, float size, Vec2 pen, const Affine& toScreen,
-                        Color color) {
-    const float scale = std::min(RasterScale(toScreen), largestRaster / size);
-    const Atlas::Cell& cell = atlas.GlyphCell(font, character, size * scale, glyphGrowth * scale);
+Painter::GlyphRaster Painter::RasterOfGlyphs(const Affine& toScreen) const {
+    return {atlas.Stamp(), RasterScale(toScreen), glyphGrowth};
+}
+
+Painter::Glyph Painter::GlyphOf(Font font, char32_t character, float size, const GlyphRaster& raster) {
+    const float scale = std::min(raster.scale, largestRaster / size);
+    return {&atlas.GlyphCell(font, character, size * scale, raster.growth * scale), scale};
+}
+
+void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, const Affine& toScreen, Color color) {
+    const Atlas::Cell& cell = *glyph.cell;
     if (cell.size.x == 0) return;
-    Affine placed{toScreen.x / scale, toScreen.y / scale, toScreen(pen)};
+    Affine placed{toScreen.x / glyph.scale, toScreen.y / glyph.scale, toScreen(pen)};
     // At its own size a glyph is only sharp on whole pixels.
     if (placed.IsUpright() && std::abs(placed.x.x - 1) < 0.001f) placed.origin = glm::round(placed.origin);
     const Rect flipped{cell.uv.x, cell.uv.y + cell.uv.height, cell.uv.width, -cell.uv.height};
@@ -136,8 +146,15 @@ float Painter::RasterScale(const Affine& toScreen) const {
 /// With y running up the sprite; an empty rectangle when there is nothing to draw.
 Rect Painter::UvOf(Sprite sprite, Vec2 size, const Affine& toScreen) {
     if (sprite == Sprite::Solid()) return Rect::Around(atlas.SpriteCell(sprite, {4, 4}).uv.Centre(), {0, 0});
-    const Rect uv = atlas.SpriteCell(sprite, RasterSize(glm::abs(size) * RasterScale(toScreen))).uv;
-    return {uv.x, uv.y + uv.height, uv.width, -uv.height};
+    const LastUv asked{sprite, size, RasterScale(toScreen), atlas.Stamp()};
+    // Shape after shape is the same art at the same size: a block's, a ball's.
+    if (lastUv.sprite == asked.sprite && lastUv.size == asked.size && lastUv.scale == asked.scale &&
+        lastUv.atlas == asked.atlas)
+        return lastUv.uv;
+    const Rect uv = atlas.SpriteCell(sprite, RasterSize(glm::abs(size) * asked.scale)).uv;
+    lastUv = asked;
+    lastUv.uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
+    return lastUv.uv;
 }
 
 void Painter::DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const Tint& tint, float corner) {
@@ -166,9 +183,17 @@ void Painter::AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, 
     const int first = static_cast<int>(picture.vertices.size());
     const Pixel top = Premultiplied(tint.top);
     const Pixel bottom = tint.bottom == tint.top ? top : Premultiplied(tint.bottom);
-    for (const Vec2 share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        AddVertex(toScreen(rect.At(share)), share.y == 0 ? bottom : top, uv.At(share));
-    }
+    // The corners as `toScreen(rect.At(share))` places them, each product worked out once for two corners.
+    const Vec2 left = toScreen.x * rect.x;
+    const Vec2 right = toScreen.x * (rect.x + rect.width);
+    const Vec2 low = toScreen.y * rect.y;
+    const Vec2 high = toScreen.y * (rect.y + rect.height);
+    const Vec2 uvMin = uv.Min();
+    const Vec2 uvMax = uv.Max();
+    AddVertex(left + low + toScreen.origin, bottom, uvMin);
+    AddVertex(right + low + toScreen.origin, bottom, {uvMax.x, uvMin.y});
+    AddVertex(right + high + toScreen.origin, top, uvMax);
+    AddVertex(left + high + toScreen.origin, top, {uvMin.x, uvMax.y});
     AddTriangles({first, first + 1, first + 2, first, first + 2, first + 3});
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/core/affine.h"
 #include "engine/core/color.h"
@@ -32,6 +34,20 @@ struct MeshPoint {
 /// there to screen pixels, counted from the bottom left.
 class Painter {
 public:
+    /// What the glyphs drawn through a transform are rasterised for, beside their own font, character and
+    /// size: the cells of `GlyphOf` stay the same while this does.
+    struct GlyphRaster {
+        std::uint64_t atlas = 0;
+        float scale = 0;
+        float growth = 0;
+        bool operator==(const GlyphRaster&) const = default;
+    };
+    /// A glyph's cell in the atlas, and the scale that it was rasterised at.
+    struct Glyph {
+        const Atlas::Cell* cell = nullptr;
+        float scale = 1;
+    };
+
     Painter(Picture& picture, Atlas& atlas);
 
     /// How many pixels one unscaled unit covers in what follows. Art is rasterised for that, and then
@@ -52,7 +68,9 @@ public:
                      const Tint& tint);
     /// The slice that a clock's hand sweeps from twelve in `turns` of a turn.
     void DrawSwept(Sprite sprite, const Rect& rect, float turns, const Affine& toScreen, Color color);
-    void DrawGlyph(Font font, char32_t character, float size, Vec2 pen, const Affine& toScreen, Color color);
+    GlyphRaster RasterOfGlyphs(const Affine& toScreen) const;
+    Glyph GlyphOf(Font font, char32_t character, float size, const GlyphRaster& raster);
+    void DrawGlyph(const Glyph& glyph, Vec2 pen, const Affine& toScreen, Color color);
     /// Three indices a triangle. Without a sprite the triangles are plain.
     void DrawTriangles(Sprite sprite, std::span<const MeshPoint> points, std::span<const int> indices,
                        const Affine& toScreen);
@@ -62,6 +80,7 @@ private:
     float RasterScale(const Affine& toScreen) const;
     Rect UvOf(Sprite sprite, Vec2 size, const Affine& toScreen);
     void DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const Tint& tint, float corner);
+    Pixel Premultiplied(Color color);
     int AddVertex(Vec2 pixel, Pixel color, Vec2 uv);
     void AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, const Tint& tint);
     /// Three indices a triangle, all in the batch of the clip as it stands.
@@ -74,6 +93,16 @@ private:
     Rect clipFromTop;
     float pixelsPerUnit = 1;
     float glyphGrowth = 0;
+    /// The sprite, size and raster of the last `UvOf`, and its answer.
+    struct LastUv {
+        Sprite sprite;
+        Vec2 size{};
+        float scale = 0;
+        std::uint64_t atlas = 0;
+        Rect uv;
+    } lastUv;
+    /// The last colour premultiplied, and what it became.
+    std::pair<Color, Pixel> premultiplied{Color{}, {255, 255, 255, 255}};
 };
 
 }  // namespace coilrun

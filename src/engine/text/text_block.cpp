@@ -27,8 +27,19 @@ const TextLayout& TextBlock::LayoutIn(Vec2 box) const {
         cache.style = style;
         cache.box = box;
         cache.valid = true;
+        for (Glyphs& glyphs : cache.glyphs) glyphs.ofCharacters.clear();
     }
     return cache.layout;
+}
+
+TextBlock::Glyphs& TextBlock::GlyphsFor(const Painter::GlyphRaster& raster) const {
+    Glyphs& glyphs = cache.glyphs[raster.growth > 0 ? 1 : 0];
+    if (glyphs.raster != raster) glyphs.ofCharacters.clear();
+    glyphs.raster = raster;
+    glyphs.ofCharacters.reserve(cache.layout.Characters().capacity());
+    // No cell until a character is drawn, so that the atlas takes them in the order that they are drawn.
+    glyphs.ofCharacters.resize(cache.layout.Characters().size());
+    return glyphs;
 }
 
 void TextBlock::PaintText(Painter& painter, const Rect& box, const Affine& toScreen, Color color) const {
@@ -37,7 +48,9 @@ void TextBlock::PaintText(Painter& painter, const Rect& box, const Affine& toScr
     if (!centred.Bounds(Rect::Around({0, 0}, box.Size() + 2.0f * layout.Size())).Overlaps(painter.Clip()))
         return;
 
-    for (const TextLayout::Placed& placed : layout.Characters()) {
+    Glyphs& glyphs = GlyphsFor(painter.RasterOfGlyphs(centred));
+    for (std::size_t i = 0; i < layout.Characters().size(); ++i) {
+        const TextLayout::Placed& placed = layout.Characters()[i];
         const StyledCharacter& styled = placed.styled;
         const Color ink = styled.color ? *styled.color * colors::white.WithAlpha(color.a) : color;
         if (styled.sprite >= 0 && styled.sprite < std::ssize(inlineSprites)) {
@@ -45,7 +58,10 @@ void TextBlock::PaintText(Painter& painter, const Rect& box, const Affine& toScr
             painter.DrawSprite(inlineSprites[styled.sprite], Rect::Around(centre, Vec2(placed.size)), centred,
                                ink);
         } else if (styled.character > ' ') {
-            painter.DrawGlyph(placed.font, styled.character, placed.size, placed.pen, centred, ink);
+            Painter::Glyph& glyph = glyphs.ofCharacters[i];
+            if (!glyph.cell)
+                glyph = painter.GlyphOf(placed.font, styled.character, placed.size, glyphs.raster);
+            painter.DrawGlyph(glyph, placed.pen, centred, ink);
         }
         if (!styled.link.empty()) {
             const Rect underline{placed.pen.x, placed.pen.y - 0.2f * placed.size, placed.advance,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -8,12 +9,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/affine.h"
+#include "engine/render/painter.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text_layout.h"
 
 namespace coilrun {
-
-class Painter;
 
 /// What labels and world texts share: a styled text that is laid out again only when it has changed.
 class TextBlock {
@@ -39,6 +39,16 @@ protected:
     void PaintText(Painter& painter, const Rect& box, const Affine& toScreen, Color color) const;
 
 private:
+    /// The glyph of each character of the layout, for one raster.
+    struct Glyphs {
+        // As much room as the layout has, so that a counter allocates no more than it does.
+        Glyphs() { ofCharacters.reserve(TextLayout::anyNumber); }
+
+        Painter::GlyphRaster raster;
+        std::vector<Painter::Glyph> ofCharacters;
+    };
+    Glyphs& GlyphsFor(const Painter::GlyphRaster& raster) const;
+
     /// A copy starts empty: the layout looks into the text of the block it was made for.
     struct Cache {
         Cache() = default;
@@ -50,6 +60,8 @@ private:
         TextStyle style;
         Vec2 box{};
         bool valid = false;
+        /// The layout's glyphs as they are first drawn, an outline's apart from the plain ones.
+        std::array<Glyphs, 2> glyphs;
     };
 
     std::string text;

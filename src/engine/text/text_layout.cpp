@@ -8,8 +8,6 @@ namespace {
 constexpr char32_t ellipsis = U'…';
 constexpr float shrinkStep = 0.92f;
 
-constexpr std::size_t anyNumber = 12;
-
 }  // namespace
 
 struct TextLayout::Scratch {

@@ -31,6 +31,9 @@ struct TextStyle {
 /// A text's characters placed in a box that is centred on the origin.
 class TextLayout {
 public:
+    /// Characters that a layout has room for from the start: enough for any number.
+    static constexpr std::size_t anyNumber = 12;
+
     struct Placed {
         StyledCharacter styled;
         Font font;

@@ -47,7 +47,10 @@ private:
     static constexpr float gap = 0.3f;
 
     Turn PlacingTurn() const override { return Turn::points; }
-    void Appear() override { offset.reset(); }
+    void Appear() override {
+        offset.reset();
+        text->SetEnabled(true);
+    }
 
     void Place(Surroundings& surroundings) override {
         size = Surroundings::DrawnSize(*text);
@@ -67,8 +70,10 @@ private:
             }
             if (next) break;
         }
-        // Nowhere clear: they still show, where they would have.
-        offset = next.value_or(offset.value_or(best * Vec2(toMiddle, 1)));
+        // Nowhere clear: hidden until a place clears, as a tag is, since beside another figure they misread.
+        text->SetEnabled(next.has_value());
+        if (!next) return;
+        offset = next;
         const Vec2 at = kill + *offset;
         Object().SetPosition({at, Object().Position().z});
         const Rect shown = surroundings.InView(size, at);

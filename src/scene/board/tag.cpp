@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/time.h"
@@ -62,17 +63,15 @@ private:
         const std::array<const WorldText*, 3> own{lines[0].Get(), lines[1].Get(), count.Get()};
         surroundings.Gather(Reach(), Avoid::blocks, own);
         // The first place that is clear, unless the one it stands at still is: over the head is always best.
-        // Room ahead is wanted, but a place that is clear only now still beats hiding.
-        std::optional<Vec2> next;
-        for (const float depth : {0.0f, lowest}) {
-            for (const float room : {ahead, 0.0f}) {
-                // Below the place over the head lie the head and the body.
-                for (std::size_t spot = depth > 0 ? 1 : 0; spot < spots.size() && !next; ++spot)
-                    next = Clear(Offset(spot), room, depth);
-            }
-        }
+        // The places lower down are sought only when neither is clear.
+        std::optional<Vec2> next = FirstClear(0);
         const Vec2 now = Object().LocalPosition();
-        if (shown && IsClear(now, 0) && next != Offset(0)) next = now;
+        if (next != Offset(0)) {
+            if (shown && IsClear(now, 0))
+                next = now;
+            else if (!next)
+                next = FirstClear(lowest);
+        }
         // A tag that slides down beside a block is read on; one that comes out or leaps is eased in.
         if (next && (!shown || glm::distance(*next, now) > 1)) shownFor = 0;
         if (next) Object().SetLocalPosition({*next, 0});
@@ -111,11 +110,23 @@ private:
         return board->InView(sizes[line], tag + Vec2(0, lineHeights[line]));
     }
 
-    /// What a line would keep clear with the tag at that offset from the head.
-    Rect Kept(std::size_t line, Vec2 offset, float room) const {
-        const Rect at = LineAt(line, head + offset);
+    /// What a line that shows `at` keeps clear.
+    static Rect Kept(const Rect& at, float room) {
         // The board comes down toward the tag, and rivals climb past it.
         return Rect::Around(at.Centre(), at.Size() + Vec2(0, 2 * room));
+    }
+
+    /// The first place clear, by the order of the spots, with room ahead where there is: down to `depth`
+    /// below the places beside the head.
+    std::optional<Vec2> FirstClear(float depth) const {
+        // Room ahead is wanted, but a place that is clear only now still beats hiding.
+        for (const float room : {ahead, 0.0f}) {
+            // Below the place over the head lie the head and the body.
+            for (std::size_t spot = depth > 0 ? 1 : 0; spot < spots.size(); ++spot) {
+                if (const auto clear = Clear(Offset(spot), room, depth)) return clear;
+            }
+        }
+        return std::nullopt;
     }
 
     /// With the tag at that offset from the head.
@@ -138,9 +149,10 @@ private:
     float Drop(Vec2 offset, float room) const {
         float drop = 0;
         for (std::size_t line = 0; line < lines.size(); ++line) {
-            drop = std::max(drop, board->Drop(Kept(line, offset, room)));
+            const Rect at = LineAt(line, head + offset);
+            drop = std::max(drop, board->Drop(Kept(at, room)));
             // Its own snake's count moves with it, so no room is kept from it.
-            if (ownCount) drop = std::max(drop, DropFrom(Kept(line, offset, 0), *ownCount));
+            if (ownCount) drop = std::max(drop, DropFrom(Kept(at, 0), *ownCount));
         }
         return drop;
     }
@@ -152,20 +164,26 @@ private:
     }
 
     /// All that any place the tag might take could touch, so that each place is tried against a few
-    /// figures and blocks rather than the whole board.
+    /// figures and blocks rather than the whole board: its lines where it stands and at the corners of the
+    /// places that it tries, with room ahead above and below them.
     Rect Reach() const {
-        Rect reach = Kept(0, Object().LocalPosition(), 0);
-        const auto grow = [&reach](const Rect& kept) {
-            reach = Rect::Between(glm::min(reach.Min(), kept.Min()), glm::max(reach.Max(), kept.Max()));
-        };
+        // Where it stands, beside the head toward the middle at its height, and lowest on the other side.
+        const std::array<Vec2, 3> corners{Vec2(Object().LocalPosition()), Offset(3),
+                                          Offset(2) - Vec2(0, lowest)};
+        Vec2 min(infinity);
+        Vec2 max(-infinity);
         for (std::size_t line = 0; line < lines.size(); ++line) {
-            grow(Kept(line, Object().LocalPosition(), 0));
-            for (std::size_t spot = 0; spot < spots.size(); ++spot) {
-                grow(Kept(line, Offset(spot), ahead));
-                grow(Kept(line, Offset(spot) - Vec2(0, lowest), ahead));
+            for (const Vec2 corner : corners) {
+                const Rect at = LineAt(line, head + corner);
+                min = {std::min(min.x, at.x), std::min(min.y, at.y)};
+                max = {std::max(max.x, at.x + at.width), std::max(max.y, at.y + at.height)};
             }
         }
-        return reach;
+        // The places between round apart from the corners by a few of a float's steps at the head's distance
+        // from the middle of the world, far less than this.
+        const float slack = 1e-3f * (1 + std::max(std::abs(head.x), std::abs(head.y)));
+        const Vec2 around(slack, ahead + slack);
+        return Rect::Between(min - around, max + around);
     }
 
     std::array<Color, 2> colors{};

@@ -23,7 +23,7 @@ class CountInTheClear : public PlacedFigure {
         rest = Vec2(Object().LocalPosition());
     }
 
-    void Place(Surroundings& surroundings) override {
+    [[gnu::flatten]] void Place(Surroundings& surroundings) override {
         if (!text->Enabled()) return;
         const Vec2 home = Vec2(Object().Parent()->Position()) + rest;
         size = Surroundings::DrawnSize(*text);

@@ -39,16 +39,17 @@ Surroundings::Surroundings() {
     near.reserve(64);
 }
 
-Vec2 Surroundings::DrawnSize(const WorldText& text) {
+[[gnu::flatten]] Vec2 Surroundings::DrawnSize(const WorldText& text) {
     return text.TextSize() * glm::abs(Vec2(text.Object().WorldScale()));
 }
 
-Rect Surroundings::InView(Vec2 size, Vec2 at) const {
+[[gnu::flatten]] Rect Surroundings::InView(Vec2 size, Vec2 at) const {
     const float reach = std::max(0.0f, halfView - size.x / 2 - board::viewMargin);
     return Rect::Around({std::clamp(at.x, -reach, reach), at.y}, size);
 }
 
-void Surroundings::Gather(const Rect& reach, Avoid avoid, std::span<const WorldText* const> own) {
+[[gnu::flatten]] void Surroundings::Gather(const Rect& reach, Avoid avoid,
+                                           std::span<const WorldText* const> own) {
     near.clear();
     for (Block& block : blocks) {
         if (!reach.Overlaps(block.picture)) continue;
@@ -68,13 +69,13 @@ bool Surroundings::IsClear(const Rect& kept) const {
     return !FirstIn(kept);
 }
 
-const Rect* Surroundings::FirstIn(const Rect& kept) const {
+[[gnu::flatten]] const Rect* Surroundings::FirstIn(const Rect& kept) const {
     const auto touched =
         std::ranges::find_if(near, [&kept](const Rect& other) { return kept.Overlaps(other); });
     return touched == near.end() ? nullptr : &*touched;
 }
 
-float Surroundings::Drop(const Rect& kept) const {
+[[gnu::flatten]] float Surroundings::Drop(const Rect& kept) const {
     // So that what goes down by the drop no longer touches what it cleared.
     constexpr float margin = 0.01f;
     float drop = 0;
@@ -85,8 +86,6 @@ float Surroundings::Drop(const Rect& kept) const {
 }
 
 void Surroundings::Take(const WorldText& text, const Rect& at) {
-    const auto taken = std::ranges::find(figures, &text, &Figure::text);
-    if (taken != figures.end()) return void(taken->bounds = at);
     figures.push_back({&text, at});
 }
 
@@ -100,7 +99,7 @@ const Rect* Surroundings::Taken(const WorldText& text) const {
     return taken == figures.end() ? nullptr : &taken->bounds;
 }
 
-void Surroundings::Survey(Scene& scene) {
+[[gnu::flatten]] void Surroundings::Survey(Scene& scene) {
     halfView = Camera::Main()->VisibleBounds().width / 2;
     blocks.clear();
     figures.clear();

@@ -32,7 +32,8 @@ enum class Avoid {
 };
 
 /// The board as this frame's figures find it: what they keep clear of, gathered once a frame, and where the
-/// figures placed before each one now show.
+/// figures placed before each one now show. Its questions are asked many times a frame on a floor built for
+/// size, so they and the placings that ask them are flattened, taking in the small calls within them.
 class Surroundings {
 public:
     Surroundings();
@@ -50,7 +51,7 @@ public:
     float Drop(const Rect& kept) const;
     /// What was gathered that `kept` touches, or nothing.
     const Rect* FirstIn(const Rect& kept) const;
-    /// A figure that takes its place, which the figures after it keep clear of.
+    /// A figure that takes its place, once a frame, which the figures after it keep clear of.
     void Take(const WorldText& text, const Rect& at);
     /// Where a figure shows that took its place this frame, or nothing.
     const Rect* Taken(const WorldText& text) const;

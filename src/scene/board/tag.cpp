@@ -53,7 +53,7 @@ private:
         for (std::size_t i = 0; i < lines.size(); ++i) colors[i] = lines[i]->color;
     }
 
-    void Place(Surroundings& surroundings) override {
+    [[gnu::flatten]] void Place(Surroundings& surroundings) override {
         // Read once: every place tried below is measured from them.
         board = &surroundings;
         head = Object().Parent()->Position();
@@ -167,14 +167,16 @@ private:
     /// figures and blocks rather than the whole board: its lines where it stands and at the corners of the
     /// places that it tries, with room ahead above and below them.
     Rect Reach() const {
-        // Where it stands, beside the head toward the middle at its height, and lowest on the other side.
-        const std::array<Vec2, 3> corners{Vec2(Object().LocalPosition()), Offset(3),
-                                          Offset(2) - Vec2(0, lowest)};
+        // Beside the head toward the middle at its height, lowest on the other side, and where it stands
+        // unless that is over the head, which lies between the two.
+        const Vec2 now = Object().LocalPosition();
+        const std::array<Vec2, 3> corners{Offset(3), Offset(2) - Vec2(0, lowest), now};
+        const std::size_t measured = now == Offset(0) ? 2 : 3;
         Vec2 min(infinity);
         Vec2 max(-infinity);
         for (std::size_t line = 0; line < lines.size(); ++line) {
-            for (const Vec2 corner : corners) {
-                const Rect at = LineAt(line, head + corner);
+            for (std::size_t corner = 0; corner < measured; ++corner) {
+                const Rect at = LineAt(line, head + corners[corner]);
                 min = {std::min(min.x, at.x), std::min(min.y, at.y)};
                 max = {std::max(max.x, at.x + at.width), std::max(max.y, at.y + at.height)};
             }
@@ -185,6 +187,11 @@ private:
         const Vec2 around(slack, ahead + slack);
         return Rect::Between(min - around, max + around);
     }
+
+    // The places that it tries lie between the corners that it gathers from.
+    static_assert(std::ranges::all_of(spots, [](Vec2 spot) {
+        return spot.x >= spots[2].x && spot.x <= spots[3].x && spot.y >= spots[2].y && spot.y <= spots[3].y;
+    }));
 
     std::array<Color, 2> colors{};
     /// This frame's.

@@ -38,6 +38,8 @@ Simulation::Simulation() {
 void Simulation::Add(Collider& collider) {
     collider.slot = mirrors.size();
     mirrors.push_back({.collider = &collider});
+    // Grows with the mirrors, so that a step allocates nothing.
+    strays.reserve(mirrors.capacity());
 }
 
 void Simulation::Remove(Collider& collider) {
@@ -55,10 +57,21 @@ void Simulation::SetLayersCollide(Symbol a, Symbol b, bool collide) {
     }
 }
 
+// Called for every mirror several times a step.
+inline void Simulation::Match(Mirror& mirror) {
+    const SceneObject& object = mirror.collider->Object();
+    // Most objects stay put, and comparing their stamps is cheaper than comparing their placements.
+    if (object.PlacementStamp() != mirror.stamp || !mirror.body || mirror.collider->reshaped ||
+        object.Layer() != mirror.layer)
+        Rematch(mirror);
+}
+
 const b2World& Simulation::World(std::span<const Symbol> triggerLayers) {
     for (Mirror& mirror : mirrors) {
         Match(mirror);
-        if (!mirror.collider->trigger || std::ranges::count(triggerLayers, mirror.layer) > 0) CatchUp(mirror);
+        if (mirror.displaced &&
+            (!mirror.collider->trigger || std::ranges::count(triggerLayers, mirror.layer) > 0))
+            CatchUp(mirror);
     }
     return world;
 }
@@ -73,32 +86,40 @@ bool Simulation::Contains(const Collider& collider, Vec2 point) {
 
 void Simulation::Step() {
     movers.clear();
+    moversReach = 0;
+    strays.clear();
     for (Mirror& mirror : mirrors) {
         Match(mirror);
-        if (!mirror.mover) continue;
-        CatchUp(mirror);
-        mirror.body->SetLinearVelocity(Tamed(mirror.mover->velocity));
-        movers.push_back({mirror.body->GetPosition(), mirror.reach});
+        if (mirror.mover) {
+            CatchUp(mirror);
+            mirror.body->SetLinearVelocity(Tamed(mirror.mover->velocity));
+            movers.push_back({&mirror, mirror.body->GetPosition(), mirror.reach});
+            moversReach = std::max(moversReach, mirror.reach);
+        } else if (mirror.displaced) {
+            strays.push_back(&mirror);
+        }
     }
-    BoxMovers();
     // Moving a fixed body is dear, and a trigger that nothing is near tells nothing wherever it is.
-    for (Mirror& mirror : mirrors) {
-        if (mirror.displaced && (!mirror.collider->trigger || NearAMover(mirror))) CatchUp(mirror);
+    for (Mirror* mirror : strays) {
+        if (!mirror->collider->trigger || NearAMover(*mirror)) CatchUp(*mirror);
     }
     world.Step(Time::fixedDelta, velocityIterations, positionIterations);
-    for (Mirror& mirror : mirrors) {
-        if (mirror.mover) TakeMotion(mirror);
-    }
+    for (const Mover& mover : movers) TakeMotion(*mover.mirror);
     Deliver();
 }
 
-void Simulation::Match(Mirror& mirror) {
+void Simulation::Rematch(Mirror& mirror) {
     const SceneObject& object = mirror.collider->Object();
-    // Most objects stay put, and comparing their stamps is cheaper than comparing their placements.
     const std::uint32_t stamp = object.PlacementStamp();
-    const bool moved = stamp != mirror.stamp && object.LocalToWorld() != mirror.placement;
-    const bool resized = moved && Vec2(object.WorldScale()) != mirror.scale;
-    if (std::exchange(mirror.stamp, stamp) != stamp) mirror.placement = object.LocalToWorld();
+    bool moved = false;
+    bool resized = false;
+    if (std::exchange(mirror.stamp, stamp) != stamp) {
+        const bool rescaled = Vec2(object.WorldScale()) != mirror.scale;
+        // A body already behind its object learns nothing more from a move that keeps the scale.
+        moved = (rescaled || !mirror.displaced) && object.LocalToWorld() != mirror.placement;
+        resized = moved && rescaled;
+        mirror.placement = object.LocalToWorld();
+    }
     if (!mirror.body || mirror.collider->reshaped || resized || object.Layer() != mirror.layer) {
         Rebuild(mirror);
     } else if (moved) {
@@ -112,33 +133,22 @@ void Simulation::CatchUp(Mirror& mirror) {
     mirror.body->SetTransform(ToBox2D(object.Position()), AngleOf(object));
 }
 
-void Simulation::BoxMovers() {
-    moversBox = {{infinity, infinity}, {-infinity, -infinity}};
-    moversReach = 0;
-    for (const Mover& mover : movers) {
-        moversBox.lowerBound = b2Min(moversBox.lowerBound, mover.centre);
-        moversBox.upperBound = b2Max(moversBox.upperBound, mover.centre);
-        moversReach = std::max(moversReach, mover.reach);
-    }
-}
-
 bool Simulation::NearAMover(const Mirror& mirror) const {
     const b2Vec2 stale = mirror.body->GetPosition();
     const b2Vec2 fresh = ToBox2D(Vec2(mirror.placement[3]));
-    // Most triggers lie far from every mover. The margin over the farthest reach keeps rounding on the safe
-    // side.
+    // Most triggers lie well above or below a mover. The margin over the farthest reach keeps rounding on the
+    // safe side.
     const float margin = (mirror.reach + moversReach + b2_linearSlop) * 1.01f;
-    const auto outside = [&](b2Vec2 point) {
-        return point.x < moversBox.lowerBound.x - margin || point.x > moversBox.upperBound.x + margin ||
-               point.y < moversBox.lowerBound.y - margin || point.y > moversBox.upperBound.y + margin;
-    };
-    if (outside(stale) && outside(fresh)) return false;
-    return std::ranges::any_of(movers, [&](const Mover& mover) {
+    const float lowest = std::min(stale.y, fresh.y) - margin;
+    const float highest = std::max(stale.y, fresh.y) + margin;
+    for (const Mover& mover : movers) {
+        if (mover.centre.y < lowest || mover.centre.y > highest) continue;
         const float reach = mirror.reach + mover.reach + b2_linearSlop;
         const float nearest =
             std::min(b2DistanceSquared(stale, mover.centre), b2DistanceSquared(fresh, mover.centre));
-        return nearest <= reach * reach;
-    });
+        if (nearest <= reach * reach) return true;
+    }
+    return false;
 }
 
 void Simulation::Rebuild(Mirror& mirror) {
@@ -199,7 +209,9 @@ void Simulation::TakeMotion(Mirror& mirror) {
     SceneObject& object = mirror.collider->Object();
     mirror.mover->velocity = FromBox2D(mirror.body->GetLinearVelocity());
     object.SetPosition(Vec3(FromBox2D(mirror.body->GetPosition()), object.Position().z));
+    // The body is where the object is, so the next match has nothing to compare.
     mirror.placement = object.LocalToWorld();
+    mirror.stamp = object.PlacementStamp();
 }
 
 bool Simulation::ShouldCollide(b2Fixture* a, b2Fixture* b) {

@@ -57,6 +57,7 @@ private:
     };
 
     struct Mover {
+        Mirror* mirror = nullptr;
         b2Vec2 centre;
         float reach = 0;
     };
@@ -81,9 +82,8 @@ private:
     };
 
     void Match(Mirror& mirror);
+    void Rematch(Mirror& mirror);
     static void CatchUp(Mirror& mirror);
-    /// Sets the box around the movers of this step.
-    void BoxMovers();
     /// Whether a moving body touches it, where its body is or where its object is.
     bool NearAMover(const Mirror& mirror) const;
     void Rebuild(Mirror& mirror);
@@ -99,10 +99,11 @@ private:
 
     b2World world{{0, 0}};
     std::vector<Mirror> mirrors;
+    /// This step's, in the order of `mirrors`, and the farthest reach of one.
     std::vector<Mover> movers;
-    /// Around every mover's centre, and the farthest reach of one.
-    b2AABB moversBox{};
     float moversReach = 0;
+    /// The mirrors of this step that no mover owns and that are behind their objects.
+    std::vector<Mirror*> strays;
     std::vector<Meeting> meetings;
     /// Holds each pair both ways round.
     std::vector<std::pair<Symbol, Symbol>> layersApart;

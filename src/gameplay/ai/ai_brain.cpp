@@ -113,10 +113,13 @@ void AI_Brain::ReplanWhenIdle(bool replanned) {
 }
 
 bool AI_Brain::UpdateTarget() {
+    // Weighing the items moves nothing, so the snake is looked up once.
+    const Vec2 physical = Position_Physical();
+    const Vec2 visual = Position_Visual();
     BallItem* candidate = nullptr;
     float bestFitness = infinity;
     for (BallItem* item : BallItemManager::Instance()->BallItems()) {
-        if (const float fitness = ComputeBallFitness(*item); fitness < bestFitness) {
+        if (const float fitness = Fitness(*item, physical, visual); fitness < bestFitness) {
             bestFitness = fitness;
             candidate = item;
         }
@@ -125,11 +128,15 @@ bool AI_Brain::UpdateTarget() {
 }
 
 float AI_Brain::ComputeBallFitness(const BallItem& item) const {
+    return Fitness(item, Position_Physical(), Position_Visual());
+}
+
+float AI_Brain::Fitness(const BallItem& item, Vec2 physical, Vec2 visual) {
     const Vec2 position = item.Position();
-    if (position.y <= Position_Physical().y) return infinity;
+    if (position.y <= physical.y) return infinity;
     const float weight = AIManager::Instance()->fitness_ballItemValueLogarithmWeight;
     const float worth = std::log10(weight * static_cast<float>(item.Value()));
-    return worth > 0 ? glm::distance(position, Position_Visual()) / worth : infinity;
+    return worth > 0 ? glm::distance(position, visual) / worth : infinity;
 }
 
 void AI_Brain::UpdatePath() {

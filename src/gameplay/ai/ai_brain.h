@@ -61,6 +61,8 @@ private:
     void DrawOverlay() override;
 
     bool CanThink() const;
+    /// `ComputeBallFitness` from where the snake is.
+    static float Fitness(const BallItem& item, Vec2 physical, Vec2 visual);
     void ForgetPlan();
     bool PathEndsFarFromTop() const;
     void ReplanWhenIdle(bool replanned);

@@ -119,6 +119,22 @@ TEST_F(PhysicsTest, AMovedTriggerIsMetAndHitWhereItIsAndNotWhereItWas) {
     EXPECT_TRUE(physics.Raycast({0, 0}, {0, 1}, 10, std::array{Symbol("Item")}));
 }
 
+TEST_F(PhysicsTest, ATriggerLeftBehindItsObjectIsStillRebuiltWhenItGrows) {
+    auto& trigger = Make<CircleCollider>(0.25f);
+    trigger.SetTrigger(true);
+    trigger.Object().SetPosition({3, 5, 0});
+    int entries = 0;
+    trigger.onTriggerEnter.Subscribe(this, [&] { ++entries; });
+    Mover({-2, 0}, {6, 0});
+    RunFrames();
+    // Far from the mover, the body stays behind; grown, it reaches the mover's way.
+    trigger.Object().SetPosition({3, 1, 0});
+    RunFrames();
+    trigger.Object().SetLocalScale(4);
+    RunFor(1.5f);
+    EXPECT_EQ(entries, 1);
+}
+
 TEST_F(PhysicsTest, QueriesSeeTheSceneAsItIsNow) {
     Box({0, 2}, {1, 1}, "Other");
     Box({0, 9}, {1, 1});

@@ -1,3 +1,5 @@
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/scene/scene_object.h"
@@ -9,6 +11,20 @@ namespace {
 template <class T>
 bool Same(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+constexpr Quat unturned{1, 0, 0, 0};
+constexpr Vec3 unscaled{1};
+
+/// Turning by the unturned rotation keeps every finite value to the bit, but for a negative zero.
+bool UnturnedKeeps(Vec3 point) {
+    constexpr std::uint32_t negativeZero = 0x80000000;
+    constexpr std::uint32_t exponent = 0x7f800000;
+    for (int axis = 0; axis < 3; ++axis) {
+        const auto bits = std::bit_cast<std::uint32_t>(point[axis]);
+        if (bits == negativeZero || (bits & exponent) == exponent) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -55,7 +71,10 @@ void SceneObject::SetRotation(Quat value) {
 
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
     Vec3 point = (Parent() ? parent->ToLocal(worldPoint) : worldPoint) - localPosition;
-    point = glm::conjugate(localRotation) * point;
+    if (!Same(localRotation, unturned) || !UnturnedKeeps(point))
+        point = glm::conjugate(localRotation) * point;
+    // A division by one gives back what it divides.
+    if (Same(localScale, unscaled)) return point;
     for (int axis = 0; axis < 3; ++axis)
         point[axis] = localScale[axis] == 0 ? 0 : point[axis] / localScale[axis];
     return point;
@@ -69,7 +88,6 @@ void SceneObject::MarkMoved() {
 
 void SceneObject::UpdateLocalToWorld() const {
     // Most objects are never turned, and the cast of the unturned rotation is the identity to the bit.
-    static constexpr Quat unturned{1, 0, 0, 0};
     Mat4 local = Same(localRotation, unturned) ? Mat4(1) : glm::mat4_cast(localRotation);
     for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale[axis];
     local[3] = Vec4(localPosition, 1);

@@ -1,6 +1,5 @@
 #include "gameplay/snake/ball.h"
 
-#include "engine/core/angle_2d_utility.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/modes/game_mode_manager.h"
@@ -45,8 +44,9 @@ float Ball::DrawnRadius() const {
 }
 
 void Ball::SetUp(Vec2 direction) {
-    if (std::exchange(up, direction) != direction)
-        ballImage->Object().SetLocalAngle(Angle2DUtility::Angle(up) - 90);
+    if (std::exchange(up, direction) == direction) return;
+    upAngle = Angle2DUtility::Angle(up);
+    ballImage->Object().SetLocalAngle(upAngle - 90);
 }
 
 bool Ball::CanHit() const {

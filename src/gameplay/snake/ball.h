@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/angle_2d_utility.h"
 #include "engine/core/color.h"
 #include "kits/pool/factory.h"
 
@@ -40,6 +41,8 @@ public:
     float BottomY() const { return Position().y - Radius(); }
     /// The unit vector along which the image's top points.
     Vec2 Up() const { return up; }
+    /// The angle of `Up` in degrees, worked out once for each direction.
+    float UpAngle() const { return upAngle; }
     void SetUp(Vec2 direction);
 
     bool CanHit() const;
@@ -67,6 +70,7 @@ private:
     bool killed = false;
     Ref<BallSnake> snake;
     Vec2 up{0, 1};
+    float upAngle = Angle2DUtility::Angle(up);
 };
 
 class BallFactory : public Factory<BallFactory, Ball> {

@@ -59,7 +59,7 @@ void BallSnake::OrientHead() {
     const Vec2 heading(movement.physicsBody->velocity.x, movement.VerticalVelocity());
     float angle = glm::dot(heading, heading) < 1e-10f ? 90 : Angle2DUtility::Angle(heading);
     if (useSmoothForHeadDirection) {
-        const float current = Angle2DUtility::Angle(head.Up());
+        const float current = head.UpAngle();
         const float turn = Angle2DUtility::ExpressAngleBetween180AndMinus180(angle - current);
         angle = SmoothDamp(current, current + turn, currentHeadAngleVelocity, headDirectionSmoothTime,
                            Time::Delta());

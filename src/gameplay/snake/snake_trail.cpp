@@ -1,6 +1,7 @@
 #include "gameplay/snake/snake_trail.h"
 
 #include <algorithm>
+#include <span>
 
 #include "gameplay/snake/ball.h"
 
@@ -44,13 +45,20 @@ void PileUp(SnakeTrail::Balls balls, std::size_t first, Vec3 position, ESnakeOri
 
 void SnakeTrail::Begin(Vec3 head, Vec3 tail) {
     points.reserve(usualPoints);
+    lengths.reserve(usualPoints);
     points.assign({head, tail});
+    lengths.assign(1, 0);
+    Measure(0);
 }
 
 void SnakeTrail::Follow(Vec3 head, float resolution) {
     points.front() = head;
-    if (points.size() == 1 || glm::distance(head, points[1]) >= resolution)
+    if (points.size() == 1 || glm::distance(head, points[1]) >= resolution) {
         points.insert(points.begin() + 1, head);
+        lengths.insert(lengths.begin(), 0);
+        Measure(1);
+    }
+    Measure(0);
 }
 
 void SnakeTrail::Lay(Balls balls, float spacing, ESnakeOrientationMode mode) {
@@ -58,12 +66,14 @@ void SnakeTrail::Lay(Balls balls, float spacing, ESnakeOrientationMode mode) {
     std::size_t next = 1;
     float toNext = spacing;
     Vec3 tail = points.front();
-    for (; point + 1 < points.size() && next < balls.size(); ++point) {
-        const Vec3 segment = points[point + 1] - points[point];
-        const float length = glm::length(segment);
+    // Laying a ball leaves the trail alone, which these copies tell the compiler.
+    const std::span<const Vec3> at = points;
+    const std::span<const float> stretches = lengths;
+    for (; point < stretches.size() && next < balls.size(); ++point) {
+        const float length = stretches[point];
         if (length == 0) continue;
         for (; toNext <= length && next < balls.size(); toNext += spacing) {
-            tail = points[point] + UnitOrZero(segment) * toNext;
+            tail = at[point] + UnitOrZero(at[point + 1] - at[point]) * toNext;
             PlaceOnTrail(balls, next++, tail, mode);
         }
         toNext -= length;
@@ -74,6 +84,8 @@ void SnakeTrail::Lay(Balls balls, float spacing, ESnakeOrientationMode mode) {
     }
     points[point] = tail;
     points.resize(point + 1);
+    lengths.resize(point);
+    if (point > 0) Measure(point - 1);
 }
 
 void SnakeTrail::DropLostHead(Vec3 lostHead, Vec3 newHead) {
@@ -81,7 +93,14 @@ void SnakeTrail::DropLostHead(Vec3 lostHead, Vec3 newHead) {
     const auto behind =
         std::ranges::find_if(points, [&](Vec3 point) { return glm::dot(forward, newHead - point) >= 0; });
     // The last point ahead stays, to become the new head's.
-    if (behind != points.begin()) points.erase(points.begin(), behind - 1);
+    if (behind == points.begin()) return;
+    const auto dropped = behind - 1 - points.begin();
+    points.erase(points.begin(), behind - 1);
+    lengths.erase(lengths.begin(), lengths.begin() + dropped);
+}
+
+void SnakeTrail::Measure(std::size_t index) {
+    if (index + 1 < points.size()) lengths[index] = glm::length(points[index + 1] - points[index]);
 }
 
 }  // namespace coilrun

@@ -19,7 +19,10 @@ public:
     using Balls = std::span<const Ref<Ball>>;
 
     const std::vector<Vec3>& Points() const { return points; }
-    void Clear() { points.clear(); }
+    void Clear() {
+        points.clear();
+        lengths.clear();
+    }
     void Begin(Vec3 head, Vec3 tail);
 
     /// Moves the first point, and commits it once it is `resolution` away from the last one committed.
@@ -30,7 +33,12 @@ public:
     void DropLostHead(Vec3 lostHead, Vec3 newHead);
 
 private:
+    /// Measures again the stretch from point `index` to the next, when there is one.
+    void Measure(std::size_t index);
+
     std::vector<Vec3> points;
+    /// The length of each stretch from a point to the next, kept while both stay where they are.
+    std::vector<float> lengths;
 };
 
 }  // namespace coilrun

@@ -1,3 +1,6 @@
+#include <cstring>
+#include <limits>
+
 #include "engine/core/event.h"
 #include "engine/core/time.h"
 #include "engine/host/application.h"
@@ -142,6 +145,20 @@ TEST_F(SceneTest, AnObjectSetWhereItIsMovesNothingBelowIt) {
     parent.SetPosition({1, 3, 0});
     EXPECT_NE(child.PlacementStamp(), stamp);
     EXPECT_EQ(child.Position(), Vec3(1, 3, 0));
+}
+
+TEST_F(SceneTest, APointTakenBelowAnUnturnedObjectIsWhatTheFullTurnMakesOfIt) {
+    SceneObject& plain = Create();
+    plain.SetLocalPosition({0, 2, 0});
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    // A zero's sign and a value that is not finite are where a shortcut would part from the turn.
+    for (const Vec3 point : {Vec3(-0.0f, 1, 2), Vec3(3, 2, -0.0f), Vec3(0, 2, 0), Vec3(tiny, -tiny, 7),
+                             Vec3(infinity, 1, 1), Vec3(-0.0f, -0.0f, -0.0f), Vec3(3, 4, 5)}) {
+        const Vec3 turned = glm::conjugate(Quat(1, 0, 0, 0)) * (point - plain.LocalPosition());
+        const Vec3 local = plain.ToLocal(point);
+        EXPECT_EQ(std::memcmp(&local, &turned, sizeof(Vec3)), 0)
+            << point.x << " " << point.y << " " << point.z;
+    }
 }
 
 TEST_F(SceneTest, ComponentsAreFoundByTheirClassAndEachOfItsBases) {

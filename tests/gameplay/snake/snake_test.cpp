@@ -44,6 +44,10 @@ TEST_F(SnakeTest, TheBodyLiesAlongTheTrailAndPilesUpWhereItEnds) {
     const std::size_t points = player.Trail().Points().size();
     Drag({{1, 11.03f}, {1, 11.06f}});
     EXPECT_EQ(player.Trail().Points().size(), points);
+    // Where the trail was cut it ends, however long the stretch there was before.
+    player.Give(2);
+    Drag({{1, 11.06f}});
+    EXPECT_THAT(At(6), Near(At(4)));
 }
 
 TEST_F(SnakeTest, BallsTakeTheirLooksFromTheSkinAndGetThemBackAfterAFury) {

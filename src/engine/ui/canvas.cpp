@@ -62,22 +62,29 @@ bool HidesScreen(const Element& element, const Rect& screen) {
 }  // namespace
 
 float Canvas::PixelsPerUnit() const {
-    const Vec2 scale = Screen::Size() / referenceSize;
-    return std::min(scale.x, scale.y);
+    return PixelsPerUnitOn(Screen::Size());
 }
 
 Affine Canvas::ToScreen() const {
-    const float scale = PixelsPerUnit();
-    return {{scale, 0}, {0, scale}, Screen::Size() / 2.0f};
+    const Vec2 screen = Screen::Size();
+    const float scale = PixelsPerUnitOn(screen);
+    return {{scale, 0}, {0, scale}, screen / 2.0f};
 }
 
 void Canvas::Fit() {
-    const Vec2 size = Screen::Size() / PixelsPerUnit();
+    const Vec2 screen = Screen::Size();
+    const float pixelsPerUnit = PixelsPerUnitOn(screen);
+    const Vec2 size = screen / pixelsPerUnit;
     if (auto& rect = Object().GetOrAdd<UIRect>(); rect.Size() != size) rect.SetSizeDelta(size);
 
     const Camera* camera = &Object().GetScene() == &Scene::Main() ? Camera::Main() : nullptr;
-    Object().SetPosition({camera ? Vec2(camera->Object().Position()) : Screen::Size() / 2.0f, 0});
-    Object().SetLocalScale(PixelsPerUnit() / (camera ? camera->PixelsPerUnit() : 1));
+    Object().SetPosition({camera ? Vec2(camera->Object().Position()) : screen / 2.0f, 0});
+    Object().SetLocalScale(pixelsPerUnit / (camera ? camera->PixelsPerUnit() : 1));
+}
+
+float Canvas::PixelsPerUnitOn(Vec2 screen) const {
+    const Vec2 scale = screen / referenceSize;
+    return std::min(scale.x, scale.y);
 }
 
 void Canvas::Visit(const std::function<void(const Element&)>& visit) const {

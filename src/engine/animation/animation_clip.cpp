@@ -33,6 +33,7 @@ AnimationClip& AnimationClip::LocalY(std::string target, KeyCurve curve) {
 
 AnimationClip& AnimationClip::AddChannel(Channel channel) {
     length = std::max(length, channel.curve.EndTime());
+    hasEvents |= channel.isEvent;
     channels.push_back(std::move(channel));
     return *this;
 }

@@ -52,6 +52,7 @@ public:
 
     /// A clip with nothing in it counts as one second, so that its state still has a normalised time.
     float Length() const { return length > 0 ? length : 1; }
+    bool HasEvents() const { return hasEvents; }
 
 private:
     friend class Animator;
@@ -90,6 +91,7 @@ private:
     std::vector<Channel> channels;
     float length;
     bool loops = false;
+    bool hasEvents = false;
 };
 
 }  // namespace coilrun

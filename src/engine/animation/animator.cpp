@@ -171,6 +171,8 @@ bool Animator::Notify(void (StateBehaviour::*hook)(Animator&)) {
 
 bool Animator::RaiseEvents(double from, bool includeFrom) {
     const AnimationClip& clip = State().clip;
+    // Most clips only pose.
+    if (!clip.HasEvents()) return true;
     const auto& targets = Targets();
     const unsigned before = visit;
     for (std::size_t i = 0; i < targets.size() && visit == before; ++i) {
@@ -191,7 +193,8 @@ void Animator::Pose() {
     const auto& targets = Targets();
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const auto& channel = clip.channels[i];
-        if (!channel.isEvent && targets[i]) channel.apply(*targets[i], channel.curve.Evaluate(time));
+        if (channel.isEvent) continue;
+        if (Entity* target = targets[i]) channel.apply(*target, channel.curve.Evaluate(time));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/check.h"
 #include "engine/core/log.h"
 #include "engine/host/input_event.h"
 #include "engine/host/picture.h"
@@ -42,9 +43,13 @@ public:
 
     virtual ~Host() = default;
 
-    /// The host of the running app.
-    static Host& Current();
-    static void SetCurrent(Host* host);
+    /// The host of the running app. Inline, for the screen asks it its size about a hundred times a frame.
+    static Host& Current() {
+        if (!current) [[unlikely]]
+            Fail("no app is running");
+        return *current;
+    }
+    static void SetCurrent(Host* host) { current = host; }
 
     /// Seconds on a clock that never jumps.
     virtual double SteadySeconds() const = 0;
@@ -90,6 +95,9 @@ public:
     /// Whether the system is ending the game, as by a signal, rather than the user: then nothing may hold up
     /// its exit. From any thread.
     virtual bool Terminated() const = 0;
+
+private:
+    static inline Host* current = nullptr;
 };
 
 /// The folder that holds the running program.

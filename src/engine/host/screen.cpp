@@ -12,13 +12,17 @@ struct Resolution {
 
 LaunchState<Resolution> resolution;
 
+/// Apart from `Screen::Size`, whose usual answer then needs no room kept for rounding.
+[[gnu::noinline]] Vec2 Rescaled(Vec2 display) {
+    return glm::round(display * resolution->scale);
+}
+
 }  // namespace
 
 Vec2 Screen::Size() {
     const Vec2 display = Host::Current().GetDisplay().size;
     // The display's pixels are whole already; asked about a hundred times a frame, rounding them shows.
-    if (resolution->scale == Vec2(1)) return display;
-    return glm::round(display * resolution->scale);
+    return resolution->scale == Vec2(1) ? display : Rescaled(display);
 }
 
 Rect Screen::SafeArea() {

@@ -12,7 +12,10 @@ namespace {
 
 using Element = Canvas::Element;
 
-void VisitTree(Element element, const std::function<void(const Element&)>& visit) {
+/// A template rather than a `std::function`, so that the canvas's own walks inline what they do at each
+/// object.
+template <class Visit>
+void VisitTree(Element element, const Visit& visit) {
     const SceneObject& object = *element.object;
     if (const auto* group = object.Get<CanvasGroup>()) {
         element.alpha *= group->alpha;
@@ -24,16 +27,26 @@ void VisitTree(Element element, const std::function<void(const Element&)>& visit
     if (const auto* rect = object.Get<UIRect>()) {
         element.rect = rect->LocalRect();
         visit(element);
-        if (object.Get<Mask>())
+        // A mask cuts only what lies below it.
+        if (object.ChildCount() > 0 && object.Get<Mask>())
             element.clip = element.clip.Intersection(element.toScreen.Bounds(element.rect));
     }
+    const Affine toScreen = element.toScreen;
     for (int i = 0; i < object.ChildCount(); ++i) {
-        if (!object.Child(i).ActiveSelf()) continue;
-        Element child = element;
-        child.object = &object.Child(i);
-        child.toScreen = element.toScreen * LocalAffine(object.Child(i));
-        VisitTree(child, visit);
+        const SceneObject& child = object.Child(i);
+        if (!child.ActiveSelf()) continue;
+        element.object = &child;
+        element.toScreen = toScreen * LocalAffine(child);
+        VisitTree(element, visit);
     }
+}
+
+/// The canvas itself, from which its walks start.
+Element Root(const Canvas& canvas) {
+    // Through the canvas's own units, not the world's, whose floats grow coarse as the camera climbs.
+    return {.object = &canvas.Object(),
+            .toScreen = canvas.ToScreen(),
+            .clip = Rect::Between({0, 0}, Screen::Size())};
 }
 
 bool HidesScreen(const Element& element, const Rect& screen) {
@@ -49,43 +62,50 @@ bool HidesScreen(const Element& element, const Rect& screen) {
 }  // namespace
 
 float Canvas::PixelsPerUnit() const {
-    const Vec2 scale = Screen::Size() / referenceSize;
-    return std::min(scale.x, scale.y);
+    return PixelsPerUnitOn(Screen::Size());
 }
 
 Affine Canvas::ToScreen() const {
-    const float scale = PixelsPerUnit();
-    return {{scale, 0}, {0, scale}, Screen::Size() / 2.0f};
+    const Vec2 screen = Screen::Size();
+    const float scale = PixelsPerUnitOn(screen);
+    return {{scale, 0}, {0, scale}, screen / 2.0f};
 }
 
 void Canvas::Fit() {
-    const Vec2 size = Screen::Size() / PixelsPerUnit();
+    const Vec2 screen = Screen::Size();
+    const float pixelsPerUnit = PixelsPerUnitOn(screen);
+    const Vec2 size = screen / pixelsPerUnit;
     if (auto& rect = Object().GetOrAdd<UIRect>(); rect.Size() != size) rect.SetSizeDelta(size);
 
     const Camera* camera = &Object().GetScene() == &Scene::Main() ? Camera::Main() : nullptr;
-    Object().SetPosition({camera ? Vec2(camera->Object().Position()) : Screen::Size() / 2.0f, 0});
-    Object().SetLocalScale(PixelsPerUnit() / (camera ? camera->PixelsPerUnit() : 1));
+    Object().SetPosition({camera ? Vec2(camera->Object().Position()) : screen / 2.0f, 0});
+    Object().SetLocalScale(pixelsPerUnit / (camera ? camera->PixelsPerUnit() : 1));
+}
+
+float Canvas::PixelsPerUnitOn(Vec2 screen) const {
+    const Vec2 scale = screen / referenceSize;
+    return std::min(scale.x, scale.y);
 }
 
 void Canvas::Visit(const std::function<void(const Element&)>& visit) const {
-    // Through the canvas's own units, not the world's, whose floats grow coarse as the camera climbs.
-    VisitTree({.object = &Object(), .toScreen = ToScreen(), .clip = Rect::Between({0, 0}, Screen::Size())},
-              visit);
+    VisitTree(Root(*this), visit);
 }
 
 bool Canvas::HidesScreen() const {
     const Rect screen = Rect::Between({0, 0}, Screen::Size());
     bool hidden = false;
-    Visit([&](const Element& element) { hidden = hidden || coilrun::HidesScreen(element, screen); });
+    VisitTree(Root(*this),
+              [&](const Element& element) { hidden = hidden || coilrun::HidesScreen(element, screen); });
     return hidden;
 }
 
 void Canvas::Paint(Painter& painter, const Affine&) {
     const Rect wholeScreen = painter.Clip();
     painter.SetPixelsPerUnit(PixelsPerUnit());
-    Visit([&painter](const Element& element) {
+    VisitTree(Root(*this), [&painter](const Element& element) {
+        if (element.alpha <= 0) return;
         const auto* graphic = element.object->Get<Graphic>();
-        if (!graphic || !graphic->Enabled() || element.alpha <= 0) return;
+        if (!graphic || !graphic->Enabled()) return;
         painter.SetClip(element.clip);
         graphic->Paint(painter, element.rect, element.toScreen, element.alpha);
     });

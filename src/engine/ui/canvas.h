@@ -38,6 +38,8 @@ public:
     void Paint(Painter& painter, const Affine& toScreen) override;
 
 private:
+    /// On a screen of that size, so that what needs the screen's size as well asks for it once.
+    float PixelsPerUnitOn(Vec2 screen) const;
     void OnEnable() override;
     void Update() override { Fit(); }
     void LateUpdate() override { Fit(); }

@@ -26,11 +26,14 @@ void Layout::Put(UIRect& child, Vec2 anchor, Vec2 offset) {
 }
 
 void Layout::ArrangeIfChanged() {
-    bool changed = std::ssize(arrangedSizes) != Object().ChildCount();
-    arrangedSizes.resize(static_cast<std::size_t>(Object().ChildCount()));
+    // Sizing a hugging label moves nothing in or out, so the count holds for the whole loop.
+    const SceneObject& object = Object();
+    const int count = object.ChildCount();
+    bool changed = std::ssize(arrangedSizes) != count;
+    if (changed) arrangedSizes.resize(static_cast<std::size_t>(count));
     activeChildren.clear();
-    for (int i = 0; i < Object().ChildCount(); ++i) {
-        const SceneObject& child = Object().Child(i);
+    for (int i = 0; i < count; ++i) {
+        const SceneObject& child = object.Child(i);
         auto* rect = child.ActiveSelf() ? child.Get<UIRect>() : nullptr;
         if (rect && child.Get<HugText>())
             rect->SetSizeDelta({child.Require<Label>().TextSize().x, rect->SizeDelta().y});

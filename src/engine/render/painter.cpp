@@ -106,12 +106,11 @@ void Painter::DrawSprite(Sprite sprite, const Rect& rect, const Affine& toScreen
 void Painter::DrawCropped(Sprite sprite, const Rect& rect, const Rect& share, const Affine& toScreen,
                           const Tint& tint) {
     if (!sprite || !toScreen.Bounds(rect).Overlaps(clip)) return;
-    const Rect uv = UvOf(sprite, rect.Size(), toScreen);
+    const KnownUv& known = Known(sprite, rect.Size(), toScreen);
+    const Rect& uv = known.uv;
     if (uv == Rect{}) return;
-    // Half a texel into the cell's clear border, or the quad's own edge would flatten a ball's sides.
-    const Vec2 fringe = uv.width > 0 ? 0.5f / (glm::abs(uv.Size()) * Vec2(atlas.Size())) : Vec2(0);
-    const Vec2 min = share.Min() - fringe;
-    const Vec2 max = share.Max() + fringe;
+    const Vec2 min = share.Min() - known.fringe;
+    const Vec2 max = share.Max() + known.fringe;
     AddQuad(Rect::Between(rect.At(min), rect.At(max)), Rect::Between(uv.At(min), uv.At(max)), toScreen, tint);
 }
 
@@ -184,17 +183,23 @@ float Painter::RasterScale(const Affine& toScreen) const {
 
 /// With y running up the sprite; an empty rectangle when there is nothing to draw.
 Rect Painter::UvOf(Sprite sprite, Vec2 size, const Affine& toScreen) {
+    return Known(sprite, size, toScreen).uv;
+}
+
+const Painter::KnownUv& Painter::Known(Sprite sprite, Vec2 size, const Affine& toScreen) {
     // The solid sprite is one colour throughout, so its middle serves every size.
     const bool solid = sprite == Sprite::Solid();
     const KnownUv asked{sprite, solid ? Vec2(0) : size, solid ? 0 : RasterScale(toScreen), atlas.Stamp()};
     KnownUv& known = knownUvs[SlotOf(asked.sprite, asked.size, asked.scale) % knownUvs.size()];
     if (known.sprite == asked.sprite && known.size == asked.size && known.scale == asked.scale &&
         known.atlas == asked.atlas)
-        return known.uv;
+        return known;
     known = asked;
     known.uv = solid ? Rect::Around(atlas.SpriteCell(sprite, {4, 4}).uv.Centre(), {0, 0})
                      : UpsideDown(atlas.SpriteCell(sprite, RasterSize(glm::abs(size) * asked.scale)).uv);
-    return known.uv;
+    // Half a texel into the cell's clear border, or the quad's own edge would flatten a ball's sides.
+    known.fringe = known.uv.width > 0 ? 0.5f / (glm::abs(known.uv.Size()) * Vec2(atlas.Size())) : Vec2(0);
+    return known;
 }
 
 void Painter::DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const Tint& tint, float corner) {

@@ -78,8 +78,20 @@ public:
     void DrawLine(Vec2 fromPixel, Vec2 toPixel, Color color);
 
 private:
+    /// A sprite, size and raster that `UvOf` was asked for, and its answer.
+    struct KnownUv {
+        Sprite sprite;
+        Vec2 size{};
+        float scale = 0;
+        std::uint64_t atlas = 0;
+        Rect uv;
+        /// Half a texel of the cell, as a share of the cell.
+        Vec2 fringe{};
+    };
+
     float RasterScale(const Affine& toScreen) const;
     Rect UvOf(Sprite sprite, Vec2 size, const Affine& toScreen);
+    const KnownUv& Known(Sprite sprite, Vec2 size, const Affine& toScreen);
     void DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const Tint& tint, float corner);
     Pixel Premultiplied(Color color);
     int AddVertex(Vec2 pixel, Pixel color, Vec2 uv);
@@ -99,14 +111,6 @@ private:
     float height;
     float pixelsPerUnit = 1;
     float glyphGrowth = 0;
-    /// A sprite, size and raster that `UvOf` was asked for, and its answer.
-    struct KnownUv {
-        Sprite sprite;
-        Vec2 size{};
-        float scale = 0;
-        std::uint64_t atlas = 0;
-        Rect uv;
-    };
     /// A slot for each question by its hash. A frame draws a few dozen arts at a few sizes each, over and
     /// over.
     std::array<KnownUv, 64> knownUvs{};

@@ -1,7 +1,6 @@
 #include "engine/render/graphics.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "engine/core/launch_state.h"
 #include "engine/host/host.h"
@@ -16,8 +15,28 @@
 namespace coilrun {
 namespace {
 
+/// An int as unsigned, in the same order.
+std::uint64_t Ordered(int value) {
+    return static_cast<std::uint32_t>(value) ^ 0x80000000U;
+}
+
 struct Visible {
-    std::tuple<int, int, int, std::uint64_t> depth;
+    explicit Visible(Renderer& renderer)
+        : layerAndOrder(Ordered(renderer.SortingLayerIndex()) << 32 | Ordered(renderer.sortingOrder)),
+          queue(renderer.Surface().renderQueue),
+          runOrder(renderer.RunOrder()),
+          renderer(&renderer) {}
+
+    /// By sorting layer, sorting order, render queue and then creation order, the first two in one number.
+    bool operator<(const Visible& other) const {
+        if (layerAndOrder != other.layerAndOrder) return layerAndOrder < other.layerAndOrder;
+        if (queue != other.queue) return queue < other.queue;
+        return runOrder < other.runOrder;
+    }
+
+    std::uint64_t layerAndOrder;
+    int queue;
+    std::uint64_t runOrder;
     Renderer* renderer;
 };
 
@@ -42,12 +61,9 @@ void PaintScene(Painter& painter, Scene& scene, const Camera* camera) {
     std::vector<Visible>& visible = workspace->visible;
     visible.clear();
     scene.Service<ActiveList<Renderer>>().ForEach([&](Renderer& renderer) {
-        if (!renderer.MayShowIn(view)) return;
-        visible.push_back({{renderer.SortingLayerIndex(), renderer.sortingOrder,
-                            renderer.Surface().renderQueue, renderer.RunOrder()},
-                           &renderer});
+        if (renderer.MayShowIn(view)) visible.emplace_back(renderer);
     });
-    std::ranges::sort(visible, {}, &Visible::depth);
+    std::sort(visible.begin(), visible.end());
 
     const Affine worldToScreen = camera ? camera->WorldToScreen() : Affine{};
     const float pixelsPerUnit = camera ? camera->PixelsPerUnit() : 1;

@@ -1,6 +1,8 @@
 #include "engine/render/painter.h"
 
 #include <array>
+#include <bit>
+#include <cmath>
 #include <numbers>
 
 namespace coilrun {
@@ -15,9 +17,38 @@ glm::ivec2 RasterSize(Vec2 pixels) {
     return glm::max(glm::ceil(pixels * (largestRaster / longest) - 0.01f), 1.0f);
 }
 
+/// `std::round` to the bit, halves away from zero, without calling the library.
+float Rounded(float value) {
+    // From 2^23 on every float is whole; NaN stays itself too.
+    if (!(std::abs(value) < 8388608.0f)) return value;
+    const float whole = static_cast<float>(static_cast<std::int32_t>(value));
+    return std::copysign(std::abs(value - whole) >= 0.5f ? whole + std::copysign(1.0f, value) : whole, value);
+}
+
+/// A cell's texture coordinates with y running up, as shapes count it.
+Rect UpsideDown(const Rect& uv) {
+    return {uv.x, uv.y + uv.height, uv.width, -uv.height};
+}
+
+/// Where `Painter::UvOf` keeps its answer for a sprite at a size and raster, modulo the slots.
+std::size_t SlotOf(Sprite sprite, Vec2 size, float scale) {
+    const std::uint32_t mixed = (sprite.Name().Id() * 0x9E3779B1U) ^ std::bit_cast<std::uint32_t>(size.x) ^
+                                (std::bit_cast<std::uint32_t>(scale) >> 7);
+    return (mixed * 0x9E3779B1U) >> 16;
+}
+
+/// Colours the same to the bit premultiply alike, and comparing the bits is cheaper than comparing floats.
+bool SameBits(const Color& a, const Color& b) {
+    using Bits = std::array<std::uint64_t, 2>;
+    const Bits left = std::bit_cast<Bits>(a);
+    const Bits right = std::bit_cast<Bits>(b);
+    return left[0] == right[0] && left[1] == right[1];
+}
+
 }  // namespace
 
-Painter::Painter(Picture& picture, Atlas& atlas) : picture(picture), atlas(atlas) {
+Painter::Painter(Picture& picture, Atlas& atlas)
+    : picture(picture), atlas(atlas), height(static_cast<float>(picture.size.y)) {
     SetClip(Rect::Between({0, 0}, picture.size));
     picture.vertices.clear();
     picture.indices.clear();
@@ -26,15 +57,15 @@ Painter::Painter(Picture& picture, Atlas& atlas) : picture(picture), atlas(atlas
 
 void Painter::SetClip(const Rect& screenRect) {
     clip = screenRect;
-    clipFromTop = {clip.x, static_cast<float>(picture.size.y) - clip.y - clip.height, clip.width,
-                   clip.height};
+    clipFromTop = {clip.x, height - clip.y - clip.height, clip.width, clip.height};
+    batchOfClip = false;
 }
 
 // These three run for every corner of every shape, so they are inlined into the shapes.
 
 [[gnu::always_inline]] inline Pixel Painter::Premultiplied(Color color) {
     // Shape after shape comes in the same colour, mostly white.
-    if (color == premultiplied.first) return premultiplied.second;
+    if (SameBits(color, premultiplied.first)) return premultiplied.second;
     const float alpha = Clamp01(color.a) * 255;
     const auto channel = [alpha](float value) {
         // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than lround.
@@ -45,16 +76,23 @@ void Painter::SetClip(const Rect& screenRect) {
 }
 
 [[gnu::always_inline]] inline int Painter::AddVertex(Vec2 pixel, Pixel color, Vec2 uv) {
-    picture.vertices.push_back({{pixel.x, static_cast<float>(picture.size.y) - pixel.y}, color, uv});
-    return static_cast<int>(picture.vertices.size()) - 1;
+    std::vector<Picture::Vertex>& vertices = picture.vertices;
+    vertices.push_back({{pixel.x, height - pixel.y}, color, uv});
+    return static_cast<int>(vertices.size()) - 1;
 }
 
-[[gnu::always_inline]] inline void Painter::AddTriangles(std::initializer_list<int> indices) {
-    if (picture.batches.empty() || picture.batches.back().clip != clipFromTop)
-        picture.batches.push_back({clipFromTop});
-    picture.batches.back().indexCount += static_cast<int>(indices.size());
-    // One by one, which inlines, where an insert of the list would not.
-    for (const int index : indices) picture.indices.push_back(index);
+template <std::same_as<int>... Index>
+[[gnu::always_inline]] inline void Painter::AddTriangles(Index... indices) {
+    std::vector<Picture::Batch>& batches = picture.batches;
+    // Until the clip changes, the last batch is the one of the clip.
+    if (!batchOfClip) {
+        if (batches.empty() || batches.back().clip != clipFromTop) batches.push_back({clipFromTop});
+        batchOfClip = true;
+    }
+    batches.back().indexCount += static_cast<int>(sizeof...(indices));
+    // One by one and unrolled, where an insert of a list would call out and a loop over one would not unroll.
+    std::vector<int>& to = picture.indices;
+    (to.push_back(indices), ...);
 }
 
 void Painter::DrawSprite(Sprite sprite, const Rect& rect, const Affine& toScreen, const Tint& tint,
@@ -68,12 +106,11 @@ void Painter::DrawSprite(Sprite sprite, const Rect& rect, const Affine& toScreen
 void Painter::DrawCropped(Sprite sprite, const Rect& rect, const Rect& share, const Affine& toScreen,
                           const Tint& tint) {
     if (!sprite || !toScreen.Bounds(rect).Overlaps(clip)) return;
-    const Rect uv = UvOf(sprite, rect.Size(), toScreen);
+    const KnownUv& known = Known(sprite, rect.Size(), toScreen);
+    const Rect& uv = known.uv;
     if (uv == Rect{}) return;
-    // Half a texel into the cell's clear border, or the quad's own edge would flatten a ball's sides.
-    const Vec2 fringe = uv.width > 0 ? 0.5f / (glm::abs(uv.Size()) * Vec2(atlas.Size())) : Vec2(0);
-    const Vec2 min = share.Min() - fringe;
-    const Vec2 max = share.Max() + fringe;
+    const Vec2 min = share.Min() - known.fringe;
+    const Vec2 max = share.Max() + known.fringe;
     AddQuad(Rect::Between(rect.At(min), rect.At(max)), Rect::Between(uv.At(min), uv.At(max)), toScreen, tint);
 }
 
@@ -93,7 +130,7 @@ void Painter::DrawSwept(Sprite sprite, const Rect& rect, float turns, const Affi
     addOnEdge(0);
     for (int eighth = 0; eighth < TruncateToInt(std::ceil(Clamp01(turns) * 8)); ++eighth) {
         const int next = addOnEdge(std::min(turns, static_cast<float>(eighth + 1) / 8));
-        AddTriangles({centre, next - 1, next});
+        AddTriangles(centre, next - 1, next);
     }
 }
 
@@ -111,9 +148,10 @@ void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, const Affine& toScreen, Co
     if (cell.size.x == 0) return;
     Affine placed{toScreen.x / glyph.scale, toScreen.y / glyph.scale, toScreen(pen)};
     // At its own size a glyph is only sharp on whole pixels.
-    if (placed.IsUpright() && std::abs(placed.x.x - 1) < 0.001f) placed.origin = glm::round(placed.origin);
-    const Rect flipped{cell.uv.x, cell.uv.y + cell.uv.height, cell.uv.width, -cell.uv.height};
-    AddQuad(Rect::Between(cell.offset, cell.offset + cell.size), flipped, placed, color);
+    if (placed.IsUpright() && std::abs(placed.x.x - 1) < 0.001f) {
+        placed.origin = {Rounded(placed.origin.x), Rounded(placed.origin.y)};
+    }
+    AddQuad(Rect::Between(cell.offset, cell.offset + cell.size), UpsideDown(cell.uv), placed, color);
 }
 
 void Painter::DrawTriangles(Sprite sprite, std::span<const MeshPoint> points, std::span<const int> indices,
@@ -127,7 +165,7 @@ void Painter::DrawTriangles(Sprite sprite, std::span<const MeshPoint> points, st
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const bool valid = std::ranges::all_of(
             indices.subspan(i, 3), [&](int index) { return index >= 0 && index < std::ssize(points); });
-        if (valid) AddTriangles({first + indices[i], first + indices[i + 1], first + indices[i + 2]});
+        if (valid) AddTriangles(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
     }
 }
 
@@ -145,16 +183,23 @@ float Painter::RasterScale(const Affine& toScreen) const {
 
 /// With y running up the sprite; an empty rectangle when there is nothing to draw.
 Rect Painter::UvOf(Sprite sprite, Vec2 size, const Affine& toScreen) {
-    if (sprite == Sprite::Solid()) return Rect::Around(atlas.SpriteCell(sprite, {4, 4}).uv.Centre(), {0, 0});
-    const LastUv asked{sprite, size, RasterScale(toScreen), atlas.Stamp()};
-    // Shape after shape is the same art at the same size: a block's, a ball's.
-    if (lastUv.sprite == asked.sprite && lastUv.size == asked.size && lastUv.scale == asked.scale &&
-        lastUv.atlas == asked.atlas)
-        return lastUv.uv;
-    const Rect uv = atlas.SpriteCell(sprite, RasterSize(glm::abs(size) * asked.scale)).uv;
-    lastUv = asked;
-    lastUv.uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
-    return lastUv.uv;
+    return Known(sprite, size, toScreen).uv;
+}
+
+const Painter::KnownUv& Painter::Known(Sprite sprite, Vec2 size, const Affine& toScreen) {
+    // The solid sprite is one colour throughout, so its middle serves every size.
+    const bool solid = sprite == Sprite::Solid();
+    const KnownUv asked{sprite, solid ? Vec2(0) : size, solid ? 0 : RasterScale(toScreen), atlas.Stamp()};
+    KnownUv& known = knownUvs[SlotOf(asked.sprite, asked.size, asked.scale) % knownUvs.size()];
+    if (known.sprite == asked.sprite && known.size == asked.size && known.scale == asked.scale &&
+        known.atlas == asked.atlas)
+        return known;
+    known = asked;
+    known.uv = solid ? Rect::Around(atlas.SpriteCell(sprite, {4, 4}).uv.Centre(), {0, 0})
+                     : UpsideDown(atlas.SpriteCell(sprite, RasterSize(glm::abs(size) * asked.scale)).uv);
+    // Half a texel into the cell's clear border, or the quad's own edge would flatten a ball's sides.
+    known.fringe = known.uv.width > 0 ? 0.5f / (glm::abs(known.uv.Size()) * Vec2(atlas.Size())) : Vec2(0);
+    return known;
 }
 
 void Painter::DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const Tint& tint, float corner) {
@@ -174,15 +219,15 @@ void Painter::DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const
         }
     }
     for (const int cell : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {
-        AddTriangles({first + cell, first + cell + 1, first + cell + 5, first + cell, first + cell + 5,
-                      first + cell + 4});
+        AddTriangles(first + cell, first + cell + 1, first + cell + 5, first + cell, first + cell + 5,
+                     first + cell + 4);
     }
 }
 
 void Painter::AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, const Tint& tint) {
     const int first = static_cast<int>(picture.vertices.size());
     const Pixel top = Premultiplied(tint.top);
-    const Pixel bottom = tint.bottom == tint.top ? top : Premultiplied(tint.bottom);
+    const Pixel bottom = SameBits(tint.bottom, tint.top) ? top : Premultiplied(tint.bottom);
     // The corners as `toScreen(rect.At(share))` places them, each product worked out once for two corners.
     const Vec2 left = toScreen.x * rect.x;
     const Vec2 right = toScreen.x * (rect.x + rect.width);
@@ -194,7 +239,7 @@ void Painter::AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, 
     AddVertex(right + low + toScreen.origin, bottom, {uvMax.x, uvMin.y});
     AddVertex(right + high + toScreen.origin, top, uvMax);
     AddVertex(left + high + toScreen.origin, top, {uvMin.x, uvMax.y});
-    AddTriangles({first, first + 1, first + 2, first, first + 2, first + 3});
+    AddTriangles(first, first + 1, first + 2, first, first + 2, first + 3);
 }
 
 }  // namespace coilrun

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <array>
+#include <concepts>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <utility>
@@ -77,30 +78,42 @@ public:
     void DrawLine(Vec2 fromPixel, Vec2 toPixel, Color color);
 
 private:
+    /// A sprite, size and raster that `UvOf` was asked for, and its answer.
+    struct KnownUv {
+        Sprite sprite;
+        Vec2 size{};
+        float scale = 0;
+        std::uint64_t atlas = 0;
+        Rect uv;
+        /// Half a texel of the cell, as a share of the cell.
+        Vec2 fringe{};
+    };
+
     float RasterScale(const Affine& toScreen) const;
     Rect UvOf(Sprite sprite, Vec2 size, const Affine& toScreen);
+    const KnownUv& Known(Sprite sprite, Vec2 size, const Affine& toScreen);
     void DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const Tint& tint, float corner);
     Pixel Premultiplied(Color color);
     int AddVertex(Vec2 pixel, Pixel color, Vec2 uv);
     void AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, const Tint& tint);
     /// Three indices a triangle, all in the batch of the clip as it stands.
-    void AddTriangles(std::initializer_list<int> indices);
+    template <std::same_as<int>... Index>
+    void AddTriangles(Index... indices);
 
     Picture& picture;
     Atlas& atlas;
     Rect clip;
     /// The clip as a batch holds it, counted from the top.
     Rect clipFromTop;
+    /// Whether the last batch is known to be the clip's.
+    bool batchOfClip = false;
+    /// The picture's, in pixels.
+    float height;
     float pixelsPerUnit = 1;
     float glyphGrowth = 0;
-    /// The sprite, size and raster of the last `UvOf`, and its answer.
-    struct LastUv {
-        Sprite sprite;
-        Vec2 size{};
-        float scale = 0;
-        std::uint64_t atlas = 0;
-        Rect uv;
-    } lastUv;
+    /// A slot for each question by its hash. A frame draws a few dozen arts at a few sizes each, over and
+    /// over.
+    std::array<KnownUv, 64> knownUvs{};
     /// The last colour premultiplied, and what it became.
     std::pair<Color, Pixel> premultiplied{Color{}, {255, 255, 255, 255}};
 };

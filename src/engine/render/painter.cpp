@@ -61,7 +61,7 @@ void Painter::SetClip(const Rect& screenRect) {
     batchOfClip = false;
 }
 
-// These three run for every corner of every shape, so they are inlined into the shapes.
+// These run for every corner of every shape, so they are inlined into the shapes.
 
 [[gnu::always_inline]] inline Pixel Painter::Premultiplied(Color color) {
     // Shape after shape comes in the same colour, mostly white.
@@ -93,6 +93,23 @@ template <std::same_as<int>... Index>
     // One by one and unrolled, where an insert of a list would call out and a loop over one would not unroll.
     std::vector<int>& to = picture.indices;
     (to.push_back(indices), ...);
+}
+
+[[gnu::always_inline]] inline void Painter::AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen,
+                                                    Pixel bottom, Pixel top) {
+    const int first = static_cast<int>(picture.vertices.size());
+    // The corners as `toScreen(rect.At(share))` places them, each product worked out once for two corners.
+    const Vec2 left = toScreen.x * rect.x;
+    const Vec2 right = toScreen.x * (rect.x + rect.width);
+    const Vec2 low = toScreen.y * rect.y;
+    const Vec2 high = toScreen.y * (rect.y + rect.height);
+    const Vec2 uvMin = uv.Min();
+    const Vec2 uvMax = uv.Max();
+    AddVertex(left + low + toScreen.origin, bottom, uvMin);
+    AddVertex(right + low + toScreen.origin, bottom, {uvMax.x, uvMin.y});
+    AddVertex(right + high + toScreen.origin, top, uvMax);
+    AddVertex(left + high + toScreen.origin, top, {uvMin.x, uvMax.y});
+    AddTriangles(first, first + 1, first + 2, first, first + 2, first + 3);
 }
 
 void Painter::DrawSprite(Sprite sprite, const Rect& rect, const Affine& toScreen, const Tint& tint,
@@ -143,15 +160,22 @@ Painter::Glyph Painter::GlyphOf(Font font, char32_t character, float size, const
     return {&atlas.GlyphCell(font, character, size * scale, raster.growth * scale), scale};
 }
 
-void Painter::DrawGlyph(const Glyph& glyph, Vec2 pen, const Affine& toScreen, Color color) {
+void Painter::GlyphRun::Draw(const Glyph& glyph, Vec2 pen, Color color) {
     const Atlas::Cell& cell = *glyph.cell;
     if (cell.size.x == 0) return;
-    Affine placed{toScreen.x / glyph.scale, toScreen.y / glyph.scale, toScreen(pen)};
-    // At its own size a glyph is only sharp on whole pixels.
-    if (placed.IsUpright() && std::abs(placed.x.x - 1) < 0.001f) {
-        placed.origin = {Rounded(placed.origin.x), Rounded(placed.origin.y)};
+    // The glyphs of a block mostly share one scale; the bits tell a scale of -0 from one of 0.
+    if (const std::uint32_t bits = std::bit_cast<std::uint32_t>(glyph.scale); scaleBits != bits) {
+        scaleBits = bits;
+        x = toScreen.x / glyph.scale;
+        y = toScreen.y / glyph.scale;
+        // At its own size a glyph is only sharp on whole pixels.
+        snaps = Affine{x, y}.IsUpright() && std::abs(x.x - 1) < 0.001f;
     }
-    AddQuad(Rect::Between(cell.offset, cell.offset + cell.size), UpsideDown(cell.uv), placed, color);
+    Affine placed{x, y, toScreen(pen)};
+    if (snaps) placed.origin = {Rounded(placed.origin.x), Rounded(placed.origin.y)};
+    const Pixel premultiplied = painter.Premultiplied(color);
+    painter.AddQuad(Rect::Between(cell.offset, cell.offset + cell.size), UpsideDown(cell.uv), placed,
+                    premultiplied, premultiplied);
 }
 
 void Painter::DrawTriangles(Sprite sprite, std::span<const MeshPoint> points, std::span<const int> indices,
@@ -225,21 +249,8 @@ void Painter::DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const
 }
 
 void Painter::AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, const Tint& tint) {
-    const int first = static_cast<int>(picture.vertices.size());
     const Pixel top = Premultiplied(tint.top);
-    const Pixel bottom = SameBits(tint.bottom, tint.top) ? top : Premultiplied(tint.bottom);
-    // The corners as `toScreen(rect.At(share))` places them, each product worked out once for two corners.
-    const Vec2 left = toScreen.x * rect.x;
-    const Vec2 right = toScreen.x * (rect.x + rect.width);
-    const Vec2 low = toScreen.y * rect.y;
-    const Vec2 high = toScreen.y * (rect.y + rect.height);
-    const Vec2 uvMin = uv.Min();
-    const Vec2 uvMax = uv.Max();
-    AddVertex(left + low + toScreen.origin, bottom, uvMin);
-    AddVertex(right + low + toScreen.origin, bottom, {uvMax.x, uvMin.y});
-    AddVertex(right + high + toScreen.origin, top, uvMax);
-    AddVertex(left + high + toScreen.origin, top, {uvMin.x, uvMax.y});
-    AddTriangles(first, first + 1, first + 2, first, first + 2, first + 3);
+    AddQuad(rect, uv, toScreen, SameBits(tint.bottom, tint.top) ? top : Premultiplied(tint.bottom), top);
 }
 
 }  // namespace coilrun

@@ -48,6 +48,22 @@ public:
         const Atlas::Cell* cell = nullptr;
         float scale = 1;
     };
+    /// Draws the glyphs of one text block through one transform, working out once what they share.
+    class GlyphRun {
+    public:
+        GlyphRun(Painter& painter, const Affine& toScreen) : painter(painter), toScreen(toScreen) {}
+        void Draw(const Glyph& glyph, Vec2 pen, Color color);
+
+    private:
+        Painter& painter;
+        const Affine& toScreen;
+        /// The bits of the last glyph's scale; at that scale a glyph's axes on the screen, and whether it
+        /// snaps to whole pixels.
+        std::optional<std::uint32_t> scaleBits;
+        Vec2 x{};
+        Vec2 y{};
+        bool snaps = false;
+    };
 
     Painter(Picture& picture, Atlas& atlas);
 
@@ -71,7 +87,6 @@ public:
     void DrawSwept(Sprite sprite, const Rect& rect, float turns, const Affine& toScreen, Color color);
     GlyphRaster RasterOfGlyphs(const Affine& toScreen) const;
     Glyph GlyphOf(Font font, char32_t character, float size, const GlyphRaster& raster);
-    void DrawGlyph(const Glyph& glyph, Vec2 pen, const Affine& toScreen, Color color);
     /// Three indices a triangle. Without a sprite the triangles are plain.
     void DrawTriangles(Sprite sprite, std::span<const MeshPoint> points, std::span<const int> indices,
                        const Affine& toScreen);
@@ -96,6 +111,7 @@ private:
     Pixel Premultiplied(Color color);
     int AddVertex(Vec2 pixel, Pixel color, Vec2 uv);
     void AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, const Tint& tint);
+    void AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, Pixel bottom, Pixel top);
     /// Three indices a triangle, all in the batch of the clip as it stands.
     template <std::same_as<int>... Index>
     void AddTriangles(Index... indices);

@@ -49,6 +49,7 @@ void TextBlock::PaintText(Painter& painter, const Rect& box, const Affine& toScr
         return;
 
     Glyphs& glyphs = GlyphsFor(painter.RasterOfGlyphs(centred));
+    Painter::GlyphRun run(painter, centred);
     for (std::size_t i = 0; i < layout.Characters().size(); ++i) {
         const TextLayout::Placed& placed = layout.Characters()[i];
         const StyledCharacter& styled = placed.styled;
@@ -61,7 +62,7 @@ void TextBlock::PaintText(Painter& painter, const Rect& box, const Affine& toScr
             Painter::Glyph& glyph = glyphs.ofCharacters[i];
             if (!glyph.cell)
                 glyph = painter.GlyphOf(placed.font, styled.character, placed.size, glyphs.raster);
-            painter.DrawGlyph(glyph, placed.pen, centred, ink);
+            run.Draw(glyph, placed.pen, ink);
         }
         if (!styled.link.empty()) {
             const Rect underline{placed.pen.x, placed.pen.y - 0.2f * placed.size, placed.advance,

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/launch_state.h"
+
 namespace coilrun {
 namespace {
 
@@ -37,13 +39,38 @@ std::size_t SlotOf(Sprite sprite, Vec2 size, float scale) {
     return (mixed * 0x9E3779B1U) >> 16;
 }
 
+using ColorBits = std::array<std::uint64_t, 2>;
+
 /// Colours the same to the bit premultiply alike, and comparing the bits is cheaper than comparing floats.
 bool SameBits(const Color& a, const Color& b) {
-    using Bits = std::array<std::uint64_t, 2>;
-    const Bits left = std::bit_cast<Bits>(a);
-    const Bits right = std::bit_cast<Bits>(b);
+    const ColorBits left = std::bit_cast<ColorBits>(a);
+    const ColorBits right = std::bit_cast<ColorBits>(b);
     return left[0] == right[0] && left[1] == right[1];
 }
+
+Pixel PremultipliedAnew(Color color) {
+    const float alpha = Clamp01(color.a) * 255;
+    const auto channel = [alpha](float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than lround.
+        return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f);
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
+}
+
+/// Colours as they were premultiplied, a slot for each by its bits, kept from frame to frame: the balls of
+/// every snake have colours of their own, and the next frame brings them back.
+struct KnownPixels {
+    KnownPixels() { slots.fill({Color{}, PremultipliedAnew(Color{})}); }
+
+    std::pair<Color, Pixel>& SlotOf(const Color& color) {
+        const ColorBits bits = std::bit_cast<ColorBits>(color);
+        return slots[((bits[0] ^ bits[1]) * 0x9E3779B97F4A7C15U) >> 54];
+    }
+
+    std::array<std::pair<Color, Pixel>, 1024> slots;
+};
+
+LaunchState<KnownPixels> knownPixels;
 
 }  // namespace
 
@@ -66,13 +93,10 @@ void Painter::SetClip(const Rect& screenRect) {
 [[gnu::always_inline]] inline Pixel Painter::Premultiplied(Color color) {
     // Shape after shape comes in the same colour, mostly white.
     if (SameBits(color, premultiplied.first)) return premultiplied.second;
-    const float alpha = Clamp01(color.a) * 255;
-    const auto channel = [alpha](float value) {
-        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than lround.
-        return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f);
-    };
-    premultiplied = {color, {channel(color.r), channel(color.g), channel(color.b), channel(1)}};
-    return premultiplied.second;
+    std::pair<Color, Pixel>& known = knownPixels->SlotOf(color);
+    if (!SameBits(color, known.first)) known = {color, PremultipliedAnew(color)};
+    premultiplied = known;
+    return known.second;
 }
 
 [[gnu::always_inline]] inline int Painter::AddVertex(Vec2 pixel, Pixel color, Vec2 uv) {

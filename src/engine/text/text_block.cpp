@@ -34,11 +34,18 @@ const TextLayout& TextBlock::LayoutIn(Vec2 box) const {
 
 TextBlock::Glyphs& TextBlock::GlyphsFor(const Painter::GlyphRaster& raster) const {
     Glyphs& glyphs = cache.glyphs[raster.growth > 0 ? 1 : 0];
-    if (glyphs.raster != raster) glyphs.ofCharacters.clear();
+    std::vector<Painter::Glyph>& ofCharacters = glyphs.ofCharacters;
+    const std::vector<TextLayout::Placed>& characters = cache.layout.Characters();
+    const bool sameRaster = glyphs.raster == raster;
     glyphs.raster = raster;
-    glyphs.ofCharacters.reserve(cache.layout.Characters().capacity());
+    // Most frames draw the layout as the last one did, and what follows would change nothing.
+    if (sameRaster && ofCharacters.size() == characters.size() &&
+        ofCharacters.capacity() >= characters.capacity())
+        return glyphs;
+    if (!sameRaster) ofCharacters.clear();
+    ofCharacters.reserve(characters.capacity());
     // No cell until a character is drawn, so that the atlas takes them in the order that they are drawn.
-    glyphs.ofCharacters.resize(cache.layout.Characters().size());
+    ofCharacters.resize(characters.size());
     return glyphs;
 }
 

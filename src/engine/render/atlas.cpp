@@ -1,5 +1,7 @@
 #include "engine/render/atlas.h"
 
+#include <algorithm>
+
 #include "engine/host/host.h"
 #include "engine/storage/resources.h"
 
@@ -46,18 +48,26 @@ Font::Glyph Grown(const Font::Glyph& glyph, float radius) {
     return {std::move(grown), glyph.offset - static_cast<float>(reach)};
 }
 
+/// Clear and opaque texels, most of any art, need no sums.
+void Premultiply(Pixel& pixel) {
+    if (pixel.a == 255) return;
+    if (pixel.a == 0) {
+        pixel = {};
+        return;
+    }
+    const auto times = [&](int channel) {
+        return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+    };
+    pixel = {times(pixel.r), times(pixel.g), times(pixel.b), pixel.a};
+}
+
 Bitmap PadAndPremultiply(const Bitmap& source) {
     const glm::ivec2 size = source.size + 2 * padding;
     Bitmap padded{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
     for (int y = 0; y < source.size.y; ++y) {
-        for (int x = 0; x < source.size.x; ++x) {
-            const Pixel pixel = source.pixels[y * source.size.x + x];
-            const auto times = [&](int channel) {
-                return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
-            };
-            padded.pixels[(y + padding) * size.x + x + padding] = {times(pixel.r), times(pixel.g),
-                                                                   times(pixel.b), pixel.a};
-        }
+        const auto from = source.pixels.begin() + y * source.size.x;
+        const auto to = padded.pixels.begin() + (y + padding) * size.x + padding;
+        std::for_each(to, std::copy(from, from + source.size.x, to), Premultiply);
     }
     return padded;
 }

@@ -134,7 +134,11 @@ float AI_Brain::ComputeBallFitness(const BallItem& item) const {
 
 float AI_Brain::Fitness(const BallItem& item, Vec2 physical, Vec2 visual) {
     const Vec2 position = item.Position();
-    if (position.y <= physical.y) return infinity;
+    // Short, so that the items behind, most of them, cost the weighing loop next to nothing.
+    return position.y <= physical.y ? infinity : FitnessAhead(item, position, visual);
+}
+
+float AI_Brain::FitnessAhead(const BallItem& item, Vec2 position, Vec2 visual) {
     const float weight = AIManager::Instance()->fitness_ballItemValueLogarithmWeight;
     const float worth = std::log10(weight * static_cast<float>(item.Value()));
     return worth > 0 ? glm::distance(position, visual) / worth : infinity;

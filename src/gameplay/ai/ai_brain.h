@@ -77,6 +77,8 @@ private:
     bool CanThink() const;
     /// `ComputeBallFitness` from where the snake is.
     static float Fitness(const BallItem& item, Vec2 physical, Vec2 visual);
+    /// Of an item at `position`, ahead of the snake.
+    static float FitnessAhead(const BallItem& item, Vec2 position, Vec2 visual);
     void ForgetPlan();
     PlanInputs CurrentPlanInputs() const;
     /// Leaves the plan in `computedPath`.

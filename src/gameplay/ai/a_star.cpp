@@ -49,6 +49,7 @@ struct Workspace {
     Visits visits;
     PriorityQueue<Coordinates> frontier;
     std::vector<Coordinates> path;
+    std::uint64_t giveUps = 0;
 };
 
 LaunchState<Workspace> workspace;
@@ -58,8 +59,9 @@ enum class Outcome { Reached, OutOfReach, GaveUp };
 void Expand(const IAStarEvaluator& evaluator, Coordinates current, Coordinates goal, Workspace& work) {
     const float costSoFar = work.visits[current].cost;
     for (const Coordinates next : evaluator.Neighbors(current)) {
-        if (!evaluator.Passable(current, next)) continue;
-        const float cost = costSoFar + evaluator.Cost(current, next);
+        const std::optional<float> step = evaluator.Cost(current, next);
+        if (!step) continue;
+        const float cost = costSoFar + *step;
         Visits::Visit& visit = work.visits[next];
         if (visit.cost <= cost) continue;
         visit.cost = cost;
@@ -76,6 +78,7 @@ Outcome Explore(const IAStarEvaluator& evaluator, Coordinates start, Coordinates
     work.frontier.Enqueue(start, 0);
     for (int expansions = 0; work.frontier.Count() > 0; ++expansions) {
         if (expansions == AStar::maxExpansions) {
+            ++work.giveUps;
             Log::Warning("Loop too long");
             return Outcome::GaveUp;
         }
@@ -138,6 +141,10 @@ std::optional<AStar::Path> AStar::Search(const IAStarEvaluator& evaluator, Coord
         return false;
     });
     return best;
+}
+
+std::uint64_t AStar::GiveUps() {
+    return workspace->giveUps;
 }
 
 bool AStar::CanTravelTo(const IAStarEvaluator& evaluator, Coordinates start, Coordinates goal) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -12,8 +13,8 @@ class IAStarEvaluator {
 public:
     /// Never more than the real cost of the way.
     virtual float Heuristic(Coordinates start, Coordinates end) const = 0;
-    virtual float Cost(Coordinates start, Coordinates end) const = 0;
-    virtual bool Passable(Coordinates start, Coordinates end) const = 0;
+    /// Nothing where the step may not be taken. One call, so that the rules look each cell up once.
+    virtual std::optional<float> Cost(Coordinates start, Coordinates end) const = 0;
     virtual Grid::Neighborhood Neighbors(Coordinates c) const = 0;
 
 protected:
@@ -36,6 +37,9 @@ public:
     /// To the cheapest goal, the first of equals; nothing when none can be reached.
     static std::optional<Path> Search(const IAStarEvaluator& evaluator, Coordinates start,
                                       std::span<const Coordinates> goals);
+
+    /// The searches that have given up since launch; each of them logs it.
+    static std::uint64_t GiveUps();
 
     static bool CanTravelTo(const IAStarEvaluator& evaluator, Coordinates start, Coordinates goal);
     static bool CanTravelTo(const IAStarEvaluator& evaluator, Coordinates start,

@@ -61,6 +61,7 @@ void AI_Brain::OnEnable() {
 void AI_Brain::ForgetPlan() {
     itemTarget = nullptr;
     pathToItemTarget.clear();
+    plannedFrom.reset();
     idleElapsedTime = 0;
     lastTargetChangeDirection = 0;
 }
@@ -133,22 +134,43 @@ float AI_Brain::ComputeBallFitness(const BallItem& item) const {
 
 float AI_Brain::Fitness(const BallItem& item, Vec2 physical, Vec2 visual) {
     const Vec2 position = item.Position();
-    if (position.y <= physical.y) return infinity;
+    // Short, so that the items behind, most of them, cost the weighing loop next to nothing.
+    return position.y <= physical.y ? infinity : FitnessAhead(item, position, visual);
+}
+
+float AI_Brain::FitnessAhead(const BallItem& item, Vec2 position, Vec2 visual) {
     const float weight = AIManager::Instance()->fitness_ballItemValueLogarithmWeight;
     const float worth = std::log10(weight * static_cast<float>(item.Value()));
     return worth > 0 ? glm::distance(position, visual) / worth : infinity;
 }
 
 void AI_Brain::UpdatePath() {
-    const Coordinates start = grid->WorldPositionToCoordinates(Position_Visual());
-    WorldPath path;
-    if (itemTarget) {
-        const Coordinates goal = grid->WorldPositionToCoordinates(itemTarget->Position());
-        path = ComputePathToGoal(start, goal);
-        if (!path.empty() && !CanTravelTo(goal, TopLine())) path = {};
-    }
-    if (path.empty()) path = ComputePathToGoals(start, TopLine());
-    pathToItemTarget.assign(path.begin(), path.end());
+    const PlanInputs inputs = CurrentPlanInputs();
+    // A snake stuck behind a wall asks again every step, of a board that has not changed.
+    if (inputs != plannedFrom || !aStarEvaluator_GoToItemTarget.read.Unchanged()) Plan(inputs);
+    pathToItemTarget.assign(computedPath.begin(), computedPath.end());
+}
+
+AI_Brain::PlanInputs AI_Brain::CurrentPlanInputs() const {
+    std::optional<Coordinates> goal;
+    if (itemTarget) goal = grid->WorldPositionToCoordinates(itemTarget->Position());
+    return {.start = grid->WorldPositionToCoordinates(Position_Visual()),
+            .goal = goal,
+            .ballCount = ai->snake->BallCount(),
+            .width = grid->Width(),
+            .cellSize = grid->CellSize(),
+            .gridChanges = grid->Changes()};
+}
+
+void AI_Brain::Plan(const PlanInputs& inputs) {
+    const std::uint64_t giveUps = AStar::GiveUps();
+    aStarEvaluator_GoToItemTarget.read.Forget();
+    // Each search leaves its path there: the item's, when it leads on to the top, else the top's.
+    const std::optional<Coordinates>& goal = inputs.goal;
+    if (!goal || ComputePathToGoal(inputs.start, *goal).empty() || !CanTravelTo(*goal, TopLine()))
+        ComputePathToGoals(inputs.start, TopLine());
+    // A search that gave up says so each time it is made.
+    if (AStar::GiveUps() == giveUps) plannedFrom = inputs;
 }
 
 bool AI_Brain::UpdatePathFollowing() {
@@ -215,6 +237,7 @@ std::span<const Coordinates> AI_Brain::TopLine() {
 }
 
 AI_Brain::WorldPath AI_Brain::ToWorld(std::optional<AStar::Path> cells) {
+    plannedFrom.reset();
     computedPath.clear();
     for (const Coordinates cell : cells.value_or(AStar::Path()))
         computedPath.push_back(grid->CoordinatesToWorldPosition(cell));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -60,10 +62,27 @@ private:
     void Update() override;
     void DrawOverlay() override;
 
+    /// All that a plan is made from but the grid's pieces, which the rules keep track of.
+    struct PlanInputs {
+        Coordinates start;
+        std::optional<Coordinates> goal;
+        int ballCount = 0;
+        int width = 0;
+        Vec2 cellSize{};
+        std::uint64_t gridChanges = 0;
+
+        bool operator==(const PlanInputs&) const = default;
+    };
+
     bool CanThink() const;
     /// `ComputeBallFitness` from where the snake is.
     static float Fitness(const BallItem& item, Vec2 physical, Vec2 visual);
+    /// Of an item at `position`, ahead of the snake.
+    static float FitnessAhead(const BallItem& item, Vec2 position, Vec2 visual);
     void ForgetPlan();
+    PlanInputs CurrentPlanInputs() const;
+    /// Leaves the plan in `computedPath`.
+    void Plan(const PlanInputs& inputs);
     bool PathEndsFarFromTop() const;
     void ReplanWhenIdle(bool replanned);
     Coordinates OwnCell() const;
@@ -87,6 +106,8 @@ private:
     // Kept between plans, so that planning allocates nothing.
     std::vector<Coordinates> topLine;
     std::vector<Vec2> computedPath;
+    /// What `computedPath` was planned from, while it holds a whole plan that searching again would find.
+    std::optional<PlanInputs> plannedFrom;
 };
 
 }  // namespace coilrun

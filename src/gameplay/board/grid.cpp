@@ -39,6 +39,7 @@ Vec2 Grid::CoordinatesToWorldPosition(Coordinates cell) const {
 }
 
 Line* Grid::GetOrCreateLine(int i) {
+    ++changes;
     if (lineCount == 0) beginLineIndex = i;
     const std::int64_t index = std::int64_t{i} - beginLineIndex;
     if (index < 0 || index >= maxLineCount) return nullptr;
@@ -72,7 +73,10 @@ void Grid::Remove(const SpawnItem& item) {
     const Coordinates cell = WorldPositionToCoordinates(item.Position());
     if (!HoldsLine(cell.i) || !HasColumn(cell.j)) return;
     Ref<SpawnItem>& held = lines[cell.i - beginLineIndex].items[cell.j];
-    if (held == &item) held = nullptr;
+    if (held == &item) {
+        held = nullptr;
+        ++changes;
+    }
     while (lineCount > 0 && lines.front().IsEmpty()) DropFirstLine();
 }
 
@@ -81,6 +85,7 @@ void Grid::Clear() {
 }
 
 void Grid::DropFirstLine() {
+    ++changes;
     std::ranges::fill(lines.front().items, nullptr);
     lines.front().walls.assign(lines.front().walls.size(), false);
     std::rotate(lines.begin(), lines.begin() + 1, lines.begin() + lineCount);
@@ -89,7 +94,11 @@ void Grid::DropFirstLine() {
 }
 
 bool Grid::IsInGrid(Coordinates cell) const {
-    return cell.i >= 0 && cell.i <= CurrentEndLineIndex() && HasColumn(cell.j);
+    return IsInGrid(cell, Width());
+}
+
+bool Grid::IsInGrid(Coordinates cell, int width) const {
+    return cell.i >= 0 && cell.i <= CurrentEndLineIndex() && cell.j >= 0 && cell.j < width;
 }
 
 SpawnItem* Grid::GetItem(Coordinates cell) const {
@@ -108,9 +117,10 @@ bool Grid::IsThereAWallBetween(Coordinates a, Coordinates b) const {
 
 Grid::Neighborhood Grid::Neighbors(Coordinates cell) const {
     Neighborhood found;
+    const int width = Width();
     for (const Coordinates direction : NeighborsDirections) {
         const Coordinates next{cell.i + direction.i, cell.j + direction.j};
-        if (IsInGrid(next)) found.cells[found.count++] = next;
+        if (IsInGrid(next, width)) found.cells[found.count++] = next;
     }
     return found;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -55,10 +56,14 @@ public:
     /// The highest line held.
     int CurrentEndLineIndex() const { return beginLineIndex + lineCount - 1; }
 
+    /// Counts the changes of its items, walls and lines. A block's value is the block's own.
+    std::uint64_t Changes() const { return changes; }
+
     Coordinates WorldPositionToCoordinates(Vec2 point) const;
     Vec2 CoordinatesToWorldPosition(Coordinates cell) const;
 
-    /// Null below the lines held, and absurdly far above them. Valid until the grid next changes.
+    /// Null below the lines held, and absurdly far above them. Valid until the grid next changes; counts as
+    /// a change, for the caller may fill the line.
     Line* GetOrCreateLine(int i);
     /// What lies outside the grid is logged and not stored.
     void Add(SpawnItem& item);
@@ -77,6 +82,8 @@ public:
 
 private:
     void Wake() override;
+    /// With the width looked up once for several cells.
+    bool IsInGrid(Coordinates cell, int width) const;
     bool HoldsLine(int i) const { return i >= beginLineIndex && i <= CurrentEndLineIndex(); }
     bool HasColumn(int j) const { return j >= 0 && j < Width(); }
     void DropFirstLine();
@@ -85,6 +92,7 @@ private:
     std::vector<Line> lines;
     int lineCount = 0;
     int beginLineIndex = 0;
+    std::uint64_t changes = 0;
 };
 
 }  // namespace coilrun

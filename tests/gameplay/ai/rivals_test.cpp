@@ -136,6 +136,24 @@ TEST_F(BrainTest, ItSteersThroughTheGapOfABarrage) {
     EXPECT_EQ(rival.snake->BallCount(), 5);
 }
 
+TEST_F(BrainTest, APlanIsMadeAgainOnceABlockOrTheGridChanges) {
+    // Every way to the top breaks a block of line 3, the cheapest beside the rival's column.
+    for (int column = 0; column < 5; ++column) spawner.SpawnBlock(column, 3, column == 1 ? 1 : 3);
+    const AI& rival = AddRival({0, 1.5f});
+    const auto columnCrossed = [&] {
+        rival.brain->UpdatePath();
+        for (const Vec2 point : rival.brain->PathToItemTarget()) {
+            if (const Coordinates cell = grid.WorldPositionToCoordinates(point); cell.i == 3) return cell.j;
+        }
+        return -1;
+    };
+    EXPECT_EQ(columnCrossed(), 1);
+    BlockAt(1, 3)->SetValue(3);
+    EXPECT_EQ(columnCrossed(), 2);
+    spawner.SpawnBlock(2, 2, 50);
+    EXPECT_NE(columnCrossed(), 2);
+}
+
 TEST_F(BrainTest, ASecondInOneCellBringsANewPlan) {
     AddRival({0, -0.5f});
     RunFor(0.9f);

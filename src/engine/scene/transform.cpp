@@ -22,19 +22,17 @@ constexpr std::uint32_t exponent = 0x7f800000;
 /// Adding products of nought keeps every finite value to the bit, but for a negative zero: that is all that
 /// turning by the unturned rotation does.
 bool NoughtsKeep(Vec3 point) {
-    for (int axis = 0; axis < 3; ++axis) {
-        const auto bits = std::bit_cast<std::uint32_t>(point[axis]);
-        if (bits == signBit || (bits & exponent) == exponent) return false;
-    }
-    return true;
+    const auto keeps = [](float value) {
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        return bits != signBit && (bits & exponent) != exponent;
+    };
+    return keeps(point.x) && keeps(point.y) && keeps(point.z);
 }
 
 /// Finite and without the sign bit, so that nought times each is a positive nought.
 bool Unmirrored(Vec3 scale) {
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::bit_cast<std::uint32_t>(scale[axis]) >= exponent) return false;
-    }
-    return true;
+    const auto unmirrored = [](float value) { return std::bit_cast<std::uint32_t>(value) < exponent; };
+    return unmirrored(scale.x) && unmirrored(scale.y) && unmirrored(scale.z);
 }
 
 }  // namespace

@@ -8,6 +8,11 @@
 
 namespace coilrun {
 
+/// Cold and out of line, so that each use of a reference carries only its test.
+[[noreturn, gnu::cold, gnu::noinline]] inline void FailEmptyReference() {
+    Fail("an empty reference was used");
+}
+
 /// A reference that reads as empty once its target is destroyed. It converts to and from a pointer, and
 /// follows the copy when it is cloned together with its target.
 template <class T>
@@ -31,7 +36,8 @@ public:
     T* operator->() const { return &**this; }
     T& operator*() const {
         T* target = Get();
-        Check(target != nullptr, "an empty reference was used");
+        if (!target) [[unlikely]]
+            FailEmptyReference();
         return *target;
     }
 

@@ -53,6 +53,9 @@ private:
             if (!listed && entry.Active()) entries.insert(place, entry);
         }
         joining.clear();
+        // Room for as many newcomers as there are members, so that each costs the fold little; it grows only
+        // after the members' own room has.
+        if (joining.capacity() < entries.capacity()) joining.reserve(entries.capacity());
         stale = false;
     }
 

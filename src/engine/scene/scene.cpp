@@ -126,9 +126,22 @@ void Scene::RefreshFrom(std::size_t first) {
     toRefresh.resize(first);
 }
 
-void Scene::RunStage(ActiveList<Component>& list, void (Component::*hook)()) {
+void Scene::RunFixedSteps() {
+    RunStage<&Component::FixedStep>(fixedSteps);
+}
+
+void Scene::RunUpdates() {
+    RunStage<&Component::Update>(updates);
+}
+
+void Scene::RunLateUpdates() {
+    RunStage<&Component::LateUpdate>(lateUpdates);
+}
+
+template <void (Component::*hook)()>
+void Scene::RunStage(ActiveList<Component>& list) {
     RunStarts();
-    list.ForEach([hook](Component& component) {
+    list.ForEach([](Component& component) {
         if (component.begun) (component.*hook)();
     });
 }

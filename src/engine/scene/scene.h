@@ -70,9 +70,9 @@ public:
 
     // The stages of a frame, which the runtime calls in turn.
     void RunStarts();
-    void RunFixedSteps() { RunStage(fixedSteps, &Component::FixedStep); }
-    void RunUpdates() { RunStage(updates, &Component::Update); }
-    void RunLateUpdates() { RunStage(lateUpdates, &Component::LateUpdate); }
+    void RunFixedSteps();
+    void RunUpdates();
+    void RunLateUpdates();
     void RunOverlays();
     void EndFrame();
 
@@ -85,7 +85,9 @@ private:
     bool Admits(const Component& component) const;
     void Enlist(Component& component);
     void RefreshFrom(std::size_t first);
-    void RunStage(ActiveList<Component>& list, void (Component::*hook)());
+    /// The hook is known when it is compiled, so that each visit is a plain virtual call.
+    template <void (Component::*hook)()>
+    void RunStage(ActiveList<Component>& list);
     void DestroyTopLevel(bool includeKept);
 
     static inline std::size_t serviceKinds = 0;

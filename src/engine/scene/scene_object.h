@@ -197,6 +197,8 @@ private:
     Vec3 localScale{1};
     mutable Mat4 localToWorld{1};
     mutable std::uint32_t placementStamp = 0;
+    /// A top-level object whose `localToWorld` is the identity to the bit.
+    mutable bool placedAsIs = false;
     mutable bool moved = true;
 
     bool activeSelf = true;

@@ -15,16 +15,24 @@ bool Same(const T& a, const T& b) {
 
 constexpr Quat unturned{1, 0, 0, 0};
 constexpr Vec3 unscaled{1};
+const Mat4 unplaced{1};
+constexpr std::uint32_t signBit = 0x80000000;
+constexpr std::uint32_t exponent = 0x7f800000;
 
-/// Turning by the unturned rotation keeps every finite value to the bit, but for a negative zero.
-bool UnturnedKeeps(Vec3 point) {
-    constexpr std::uint32_t negativeZero = 0x80000000;
-    constexpr std::uint32_t exponent = 0x7f800000;
-    for (int axis = 0; axis < 3; ++axis) {
-        const auto bits = std::bit_cast<std::uint32_t>(point[axis]);
-        if (bits == negativeZero || (bits & exponent) == exponent) return false;
-    }
-    return true;
+/// Adding products of nought keeps every finite value to the bit, but for a negative zero: that is all that
+/// turning by the unturned rotation does.
+bool NoughtsKeep(Vec3 point) {
+    const auto keeps = [](float value) {
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        return bits != signBit && (bits & exponent) != exponent;
+    };
+    return keeps(point.x) && keeps(point.y) && keeps(point.z);
+}
+
+/// Finite and without the sign bit, so that nought times each is a positive nought.
+bool Unmirrored(Vec3 scale) {
+    const auto unmirrored = [](float value) { return std::bit_cast<std::uint32_t>(value) < exponent; };
+    return unmirrored(scale.x) && unmirrored(scale.y) && unmirrored(scale.z);
 }
 
 }  // namespace
@@ -71,8 +79,7 @@ void SceneObject::SetRotation(Quat value) {
 
 Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
     Vec3 point = (Parent() ? parent->ToLocal(worldPoint) : worldPoint) - localPosition;
-    if (!Same(localRotation, unturned) || !UnturnedKeeps(point))
-        point = glm::conjugate(localRotation) * point;
+    if (!Same(localRotation, unturned) || !NoughtsKeep(point)) point = glm::conjugate(localRotation) * point;
     // A division by one gives back what it divides.
     if (Same(localScale, unscaled)) return point;
     for (int axis = 0; axis < 3; ++axis)
@@ -88,10 +95,22 @@ void SceneObject::MarkMoved() {
 
 void SceneObject::UpdateLocalToWorld() const {
     // Most objects are never turned, and the cast of the unturned rotation is the identity to the bit.
-    Mat4 local = Same(localRotation, unturned) ? Mat4(1) : glm::mat4_cast(localRotation);
-    for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale[axis];
+    const bool turned = !Same(localRotation, unturned);
+    Mat4 local = turned ? glm::mat4_cast(localRotation) : Mat4(1);
+    // By name: a vector's index is a switch in the maths library.
+    local[0] *= localScale.x;
+    local[1] *= localScale.y;
+    local[2] *= localScale.z;
     local[3] = Vec4(localPosition, 1);
-    localToWorld = Parent() ? parent->LocalToWorld() * local : local;
+    const SceneObject* above = Parent();
+    const Mat4* aboveToWorld = above ? &above->LocalToWorld() : nullptr;
+    placedAsIs = !above && Same(local, unplaced);
+    // Most moving objects hang unturned below one placed as it is. The identity adds to each entry products
+    // of nought with the others in its column, which leave it as it is when no entry is a negative zero or
+    // infinite.
+    const bool keptAsItIs =
+        !above || (above->placedAsIs && !turned && NoughtsKeep(localPosition) && Unmirrored(localScale));
+    localToWorld = keptAsItIs ? local : *aboveToWorld * local;
     ++placementStamp;
     moved = false;
 }

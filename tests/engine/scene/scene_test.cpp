@@ -161,6 +161,44 @@ TEST_F(SceneTest, APointTakenBelowAnUnturnedObjectIsWhatTheFullTurnMakesOfIt) {
     }
 }
 
+/// An object's own matrix, made with the full turn.
+Mat4 Local(const SceneObject& object) {
+    Mat4 local = glm::mat4_cast(object.LocalRotation());
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= object.LocalScale()[axis];
+    local[3] = Vec4(object.LocalPosition(), 1);
+    return local;
+}
+
+TEST_F(SceneTest, AnObjectBelowAnUnplacedOneIsWhereTheFullProductPutsIt) {
+    SceneObject& holder = Create();
+    SceneObject& child = holder.AddChild("Child");
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // A zero's sign, a mirroring scale and a value that is not finite are where a shortcut would part from
+    // it.
+    const Vec3 positions[] = {Vec3(-0.0f, 1, 2),    Vec3(3, 2, -0.0f), Vec3(tiny, -tiny, 7),
+                              Vec3(infinity, 1, 1), Vec3(nan, 0, 0),   Vec3(-1, -2, 0),
+                              Vec3(3, 4, 5)};
+    const Vec3 scales[] = {Vec3(1),           Vec3(-1, 1, 1),       Vec3(2, 0, 1),
+                           Vec3(-0.0f, 1, 1), Vec3(1, infinity, 1), Vec3(tiny)};
+    for (const float holderY : {0.0f, 2.0f, 0.0f}) {
+        holder.SetLocalPosition({0, holderY, 0});
+        for (const float angle : {0.0f, 30.0f}) {
+            for (const Vec3 position : positions) {
+                for (const Vec3 scale : scales) {
+                    child.SetLocalPosition(position);
+                    child.SetLocalScale(scale);
+                    child.SetLocalAngle(angle);
+                    const Mat4 full = holder.LocalToWorld() * Local(child);
+                    EXPECT_EQ(std::memcmp(&child.LocalToWorld(), &full, sizeof(Mat4)), 0)
+                        << holderY << " " << angle << " " << position.x << " " << position.y << " "
+                        << position.z << " " << scale.x << " " << scale.y << " " << scale.z;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SceneTest, ComponentsAreFoundByTheirClassAndEachOfItsBases) {
     // The second of each kind finds what the first taught.
     for (const int pitch : {3, 5}) {

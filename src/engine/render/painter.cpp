@@ -267,10 +267,12 @@ void Painter::DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const
     const std::array<Vec2, 4> lines{rect.Min(), rect.Min() + corner, rect.Max() - corner, rect.Max()};
     constexpr std::array<float, 4> shares{0, 0.5f, 0.5f, 1};
     const int first = static_cast<int>(picture.vertices.size());
+    Picture::Vertex* point = picture.vertices.Extend(16);
     for (int row = 0; row < 4; ++row) {
         const Pixel color = Premultiplied(tint.At((lines[row].y - rect.y) / rect.height));
         for (int column = 0; column < 4; ++column) {
-            AddVertex(toScreen({lines[column].x, lines[row].y}), color, uv.At({shares[column], shares[row]}));
+            Write(*point++, toScreen({lines[column].x, lines[row].y}), color,
+                  uv.At({shares[column], shares[row]}));
         }
     }
     for (const int cell : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {

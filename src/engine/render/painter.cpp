@@ -99,24 +99,30 @@ void Painter::SetClip(const Rect& screenRect) {
     return known.second;
 }
 
+// Field by field, where a whole vertex at once would be put together on the stack and copied.
+[[gnu::always_inline]] inline void Painter::Write(Picture::Vertex& to, Vec2 pixel, Pixel color,
+                                                  Vec2 uv) const {
+    to.position = {pixel.x, height - pixel.y};
+    to.color = color;
+    to.uv = uv;
+}
+
 [[gnu::always_inline]] inline int Painter::AddVertex(Vec2 pixel, Pixel color, Vec2 uv) {
-    std::vector<Picture::Vertex>& vertices = picture.vertices;
-    vertices.push_back({{pixel.x, height - pixel.y}, color, uv});
-    return static_cast<int>(vertices.size()) - 1;
+    Write(*picture.vertices.Extend(1), pixel, color, uv);
+    return static_cast<int>(picture.vertices.size()) - 1;
 }
 
 template <std::same_as<int>... Index>
 [[gnu::always_inline]] inline void Painter::AddTriangles(Index... indices) {
-    std::vector<Picture::Batch>& batches = picture.batches;
+    GrowingList<Picture::Batch>& batches = picture.batches;
     // Until the clip changes, the last batch is the one of the clip.
     if (!batchOfClip) {
         if (batches.empty() || batches.back().clip != clipFromTop) batches.push_back({clipFromTop});
         batchOfClip = true;
     }
     batches.back().indexCount += static_cast<int>(sizeof...(indices));
-    // One by one and unrolled, where an insert of a list would call out and a loop over one would not unroll.
-    std::vector<int>& to = picture.indices;
-    (to.push_back(indices), ...);
+    int* to = picture.indices.Extend(sizeof...(indices));
+    ((*to++ = indices), ...);
 }
 
 [[gnu::always_inline]] inline void Painter::AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen,
@@ -129,10 +135,11 @@ template <std::same_as<int>... Index>
     const Vec2 high = toScreen.y * (rect.y + rect.height);
     const Vec2 uvMin = uv.Min();
     const Vec2 uvMax = uv.Max();
-    AddVertex(left + low + toScreen.origin, bottom, uvMin);
-    AddVertex(right + low + toScreen.origin, bottom, {uvMax.x, uvMin.y});
-    AddVertex(right + high + toScreen.origin, top, uvMax);
-    AddVertex(left + high + toScreen.origin, top, {uvMin.x, uvMax.y});
+    Picture::Vertex* corner = picture.vertices.Extend(4);
+    Write(corner[0], left + low + toScreen.origin, bottom, uvMin);
+    Write(corner[1], right + low + toScreen.origin, bottom, {uvMax.x, uvMin.y});
+    Write(corner[2], right + high + toScreen.origin, top, uvMax);
+    Write(corner[3], left + high + toScreen.origin, top, {uvMin.x, uvMax.y});
     AddTriangles(first, first + 1, first + 2, first, first + 2, first + 3);
 }
 
@@ -260,10 +267,12 @@ void Painter::DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const
     const std::array<Vec2, 4> lines{rect.Min(), rect.Min() + corner, rect.Max() - corner, rect.Max()};
     constexpr std::array<float, 4> shares{0, 0.5f, 0.5f, 1};
     const int first = static_cast<int>(picture.vertices.size());
+    Picture::Vertex* point = picture.vertices.Extend(16);
     for (int row = 0; row < 4; ++row) {
         const Pixel color = Premultiplied(tint.At((lines[row].y - rect.y) / rect.height));
         for (int column = 0; column < 4; ++column) {
-            AddVertex(toScreen({lines[column].x, lines[row].y}), color, uv.At({shares[column], shares[row]}));
+            Write(*point++, toScreen({lines[column].x, lines[row].y}), color,
+                  uv.At({shares[column], shares[row]}));
         }
     }
     for (const int cell : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {

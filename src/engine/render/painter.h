@@ -109,6 +109,7 @@ private:
     const KnownUv& Known(Sprite sprite, Vec2 size, const Affine& toScreen);
     void DrawSliced(Sprite sprite, Rect rect, const Affine& toScreen, const Tint& tint, float corner);
     Pixel Premultiplied(Color color);
+    void Write(Picture::Vertex& to, Vec2 pixel, Pixel color, Vec2 uv) const;
     int AddVertex(Vec2 pixel, Pixel color, Vec2 uv);
     void AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, const Tint& tint);
     void AddQuad(const Rect& rect, const Rect& uv, const Affine& toScreen, Pixel bottom, Pixel top);

@@ -29,9 +29,27 @@ struct Bitmap {
 template <class T>
 class GrowingList {
 public:
+    using value_type = T;
+    using iterator = T*;
+    using const_iterator = const T*;
+
     GrowingList() = default;
     GrowingList(std::initializer_list<T> elements)
         : room(elements), capacity(elements.size()), used(elements.size()) {}
+    GrowingList(const GrowingList&) = default;
+    GrowingList& operator=(const GrowingList&) = default;
+    // A list moved from is left empty, as its room went with the move.
+    GrowingList(GrowingList&& other) noexcept
+        : room(std::move(other.room)),
+          capacity(std::exchange(other.capacity, 0)),
+          used(std::exchange(other.used, 0)) {}
+    GrowingList& operator=(GrowingList&& other) noexcept {
+        room = std::move(other.room);
+        other.room.clear();
+        capacity = std::exchange(other.capacity, 0);
+        used = std::exchange(other.used, 0);
+        return *this;
+    }
 
     /// The first of `count` new elements at the end, for the caller to write in full.
     T* Extend(std::size_t count) {

@@ -22,6 +22,11 @@ void Ball::ForceSetValue(int newValue) {
     OnValueChange();
 }
 
+void Ball::ForceSetValue(int newValue, const BallSkinItems& items) {
+    value = newValue;
+    OnValueChange(items);
+}
+
 void Ball::SetPlace(int index) {
     place = index;
     ballImage->sortingOrder = -index;
@@ -81,9 +86,13 @@ void Ball::OverrideColor(Color color) {
 }
 
 void Ball::UpdateColor() {
-    const BallColorManager* looks = BallColorManager::Instance();
+    if (const BallColorManager* looks = BallColorManager::Instance())
+        UpdateColor(looks->FindColorItem(SkinOverride()));
+}
+
+void Ball::UpdateColor(const SkinItem_ColorBase* item) {
     const bool rainbow = FuryManager::FuryAvailable() && snake && snake->InFury();
-    if (looks && !rainbow) ballImage->color = looks->GetBallColor(value, SnakeLength(), SkinOverride());
+    if (!rainbow) ballImage->color = BallColorManager::Instance()->GetBallColor(value, SnakeLength(), item);
 }
 
 void Ball::Wake() {
@@ -105,10 +114,14 @@ void Ball::OnDestroy_Pool() {
 }
 
 void Ball::OnValueChange() {
+    OnValueChange(BallColorManager::Instance()->FindItems(SkinOverride()));
+}
+
+void Ball::OnValueChange(const BallSkinItems& items) {
     const BallColorManager& looks = *BallColorManager::Instance();
-    UpdateColor();
-    ballImage->sprite = looks.GetBallSprite(place, SnakeLength(), SkinOverride());
-    ballImage->Object().SetLocalScale(looks.GetBallScale(place, SnakeLength(), SkinOverride()));
+    UpdateColor(items.color);
+    ballImage->sprite = looks.GetBallSprite(place, SnakeLength(), items.sprite);
+    ballImage->Object().SetLocalScale(looks.GetBallScale(place, SnakeLength(), items.scale));
 }
 
 int Ball::SnakeLength() const {

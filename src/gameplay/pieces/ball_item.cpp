@@ -19,6 +19,11 @@ void BallItem::SetValue(int newValue) {
     if (std::exchange(value, newValue) != newValue) OnValueChange();
 }
 
+void BallItem::Prepare(int newValue, SkinUserBase* skin) {
+    value = newValue;
+    preparedSkin = skin;
+}
+
 void BallItem::Wake() {
     SpawnItem::Wake();
     if (!skinUser) return;
@@ -28,7 +33,8 @@ void BallItem::Wake() {
 }
 
 void BallItem::OnEnable() {
-    if (skinUser) skinUser->SetParentSkinUser(SkinManager::Instance());
+    SkinUserBase* skin = std::exchange(preparedSkin, nullptr).Get();
+    if (skinUser) skinUser->SetParentSkinUser(skin ? skin : SkinManager::Instance());
     BallItemManager::Instance()->Register(*this);
     OnValueChange();
 }

@@ -74,10 +74,8 @@ void Ball::Kill() {
 
 void Ball::Cut() {
     if (std::exchange(killed, true)) return;
-    BallItem& item = BallItemFactory::Instance()->CreateBallItem();
-    item.SetValue(1);
+    BallItem& item = BallItemFactory::Instance()->CreateBallItem(1, SkinOverride());
     item.Object().SetPosition(Position());
-    if (item.skinUser && SkinOverride()) item.skinUser->SetParentSkinUser(SkinOverride());
     DestroyPoolInstance();
 }
 

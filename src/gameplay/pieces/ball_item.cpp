@@ -34,9 +34,12 @@ void BallItem::Wake() {
 
 void BallItem::OnEnable() {
     SkinUserBase* skin = std::exchange(preparedSkin, nullptr).Get();
-    if (skinUser) skinUser->SetParentSkinUser(skin ? skin : SkinManager::Instance());
+    if (!skin) skin = SkinManager::Instance();
+    // A skin user that takes another parent tells of the change, which redraws the item already.
+    const bool redrawn = skinUser && skinUser->ParentSkinUser() != skin;
+    if (skinUser) skinUser->SetParentSkinUser(skin);
     BallItemManager::Instance()->Register(*this);
-    OnValueChange();
+    if (!redrawn) OnValueChange();
 }
 
 void BallItem::OnDisable() {

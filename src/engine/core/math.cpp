@@ -2,19 +2,6 @@
 
 namespace coilrun {
 
-int TruncateToInt(double value) {
-    using Limits = std::numeric_limits<int>;
-    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
-}
-
-int FloorToInt(double value) {
-    return TruncateToInt(std::floor(value));
-}
-
-int RoundToInt(double value) {
-    return TruncateToInt(std::nearbyint(value));
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed) {
     if (deltaTime <= 0) return current;

@@ -48,11 +48,26 @@ constexpr int SaturatingAdd(int a, int b) {
     return SaturateToInt(std::int64_t{a} + b);
 }
 
-/// These three saturate, and read NaN as 0.
-int TruncateToInt(double value);
-int FloorToInt(double value);
+/// These three saturate, and read NaN as 0. Inline, as grids call them for every cell looked up.
+inline int TruncateToInt(double value) {
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+inline int FloorToInt(double value) {
+    const int truncated = TruncateToInt(value);
+    // Truncation rounds a negative fraction up; at the lowest int it has saturated already.
+    return truncated > value && truncated > std::numeric_limits<int>::min() ? truncated - 1 : truncated;
+}
+
 /// Halves go to the even neighbour.
-int RoundToInt(double value);
+inline int RoundToInt(double value) {
+    // Next to 2^52 a double keeps no fraction, so the sum is rounded to the nearest integer, halves to even.
+    constexpr double noFraction = 4503599627370496.0;
+    if (std::abs(value) < noFraction)
+        value = value < 0 ? (value - noFraction) + noFraction : (value + noFraction) - noFraction;
+    return TruncateToInt(value);
+}
 
 /// One step of a critically damped spring toward `target`; the caller keeps `velocity` between steps.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,

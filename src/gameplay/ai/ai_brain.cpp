@@ -85,12 +85,13 @@ void AI_Brain::FixedStep() {
 }
 
 void AI_Brain::Process() {
-    const bool stale = UpdateTarget() || (!itemTarget && PathEndsFarFromTop());
-    if (stale) UpdatePath();
-    const bool ranOut = UpdatePathFollowing();
-    if (ranOut) UpdatePath();
-    UpdateSimulatedFinger();
-    ReplanWhenIdle(stale || ranOut);
+    const Head head{Position_Physical(), Position_Visual()};
+    const bool stale = UpdateTarget(head) || (!itemTarget && PathEndsFarFromTop());
+    if (stale) UpdatePath(head.visual);
+    const bool ranOut = UpdatePathFollowing(head);
+    if (ranOut) UpdatePath(head.visual);
+    UpdateSimulatedFinger(head);
+    ReplanWhenIdle(stale || ranOut, head);
 }
 
 bool AI_Brain::PathEndsFarFromTop() const {
@@ -100,8 +101,8 @@ bool AI_Brain::PathEndsFarFromTop() const {
            grid->WorldPositionToCoordinates(pathToItemTarget.back()).i < lastGoodLine;
 }
 
-void AI_Brain::ReplanWhenIdle(bool replanned) {
-    const Coordinates cell = OwnCell();
+void AI_Brain::ReplanWhenIdle(bool replanned, const Head& head) {
+    const Coordinates cell = OwnCell(head.physical);
     if (cell != std::exchange(lastCoordinates, cell)) {
         idleElapsedTime = 0;
     } else if (!replanned) {
@@ -109,18 +110,15 @@ void AI_Brain::ReplanWhenIdle(bool replanned) {
         if (idleElapsedTime < AIManager::Instance()->maxIdleTime) return;
         idleElapsedTime = 0;
         Log::Info("UpdatePath : because idle");
-        UpdatePath();
+        UpdatePath(head.visual);
     }
 }
 
-bool AI_Brain::UpdateTarget() {
-    // Weighing the items moves nothing, so the snake is looked up once.
-    const Vec2 physical = Position_Physical();
-    const Vec2 visual = Position_Visual();
+bool AI_Brain::UpdateTarget(const Head& head) {
     BallItem* candidate = nullptr;
     float bestFitness = infinity;
     for (BallItem* item : BallItemManager::Instance()->BallItems()) {
-        if (const float fitness = Fitness(*item, physical, visual); fitness < bestFitness) {
+        if (const float fitness = Fitness(*item, head.physical, head.visual); fitness < bestFitness) {
             bestFitness = fitness;
             candidate = item;
         }
@@ -144,17 +142,17 @@ float AI_Brain::FitnessAhead(const BallItem& item, Vec2 position, Vec2 visual) {
     return worth > 0 ? glm::distance(position, visual) / worth : infinity;
 }
 
-void AI_Brain::UpdatePath() {
-    const PlanInputs inputs = CurrentPlanInputs();
+void AI_Brain::UpdatePath(Vec2 visual) {
+    const PlanInputs inputs = CurrentPlanInputs(visual);
     // A snake stuck behind a wall asks again every step, of a board that has not changed.
     if (inputs != plannedFrom || !aStarEvaluator_GoToItemTarget.read.Unchanged()) Plan(inputs);
     pathToItemTarget.assign(computedPath.begin(), computedPath.end());
 }
 
-AI_Brain::PlanInputs AI_Brain::CurrentPlanInputs() const {
+AI_Brain::PlanInputs AI_Brain::CurrentPlanInputs(Vec2 visual) const {
     std::optional<Coordinates> goal;
     if (itemTarget) goal = grid->WorldPositionToCoordinates(itemTarget->Position());
-    return {.start = grid->WorldPositionToCoordinates(Position_Visual()),
+    return {.start = grid->WorldPositionToCoordinates(visual),
             .goal = goal,
             .ballCount = ai->snake->BallCount(),
             .width = grid->Width(),
@@ -173,12 +171,12 @@ void AI_Brain::Plan(const PlanInputs& inputs) {
     if (AStar::GiveUps() == giveUps) plannedFrom = inputs;
 }
 
-bool AI_Brain::UpdatePathFollowing() {
+bool AI_Brain::UpdatePathFollowing(const Head& head) {
     if (pathToItemTarget.empty()) {
-        SetTargetSegment(grid->CoordinatesToWorldPosition(OwnCell()));
+        SetTargetSegment(grid->CoordinatesToWorldPosition(OwnCell(head.physical)));
         return true;
     }
-    const float beyondFirst = Position_Physical().y - pathToItemTarget.front().y;
+    const float beyondFirst = head.physical.y - pathToItemTarget.front().y;
     if (pathToItemTarget.size() == 1) {
         SetTargetSegment(pathToItemTarget.front());
         return beyondFirst > 0;
@@ -197,12 +195,12 @@ void AI_Brain::SetTargetSegment(Vec2 end) {
     SetTargetWithoutSegment(end);
 }
 
-void AI_Brain::UpdateSimulatedFinger() {
+void AI_Brain::UpdateSimulatedFinger(const Head& head) {
     const AIManager& tuning = *AIManager::Instance();
     const float pull = (TargetWithOffset().x - simulatedFinger.x) * tuning.simulatedFinger_SpringStiffness;
     const float drag = simulatedFinger_Velocity * tuning.simulatedFinger_SpringFriction;
     simulatedFinger_Velocity += (pull - drag) * Time::Delta();
-    simulatedFinger = {simulatedFinger.x + simulatedFinger_Velocity * Time::Delta(), Position_Visual().y};
+    simulatedFinger = {simulatedFinger.x + simulatedFinger_Velocity * Time::Delta(), head.visual.y};
     ai->input->SetTarget(simulatedFinger);
 }
 
@@ -226,8 +224,8 @@ bool AI_Brain::CanTravelTo(Coordinates start, std::span<const Coordinates> goals
     return AStar::CanTravelTo(aStarEvaluator_GoToItemTarget, start, goals);
 }
 
-Coordinates AI_Brain::OwnCell() const {
-    return grid->WorldPositionToCoordinates(Position_Physical());
+Coordinates AI_Brain::OwnCell(Vec2 physical) const {
+    return grid->WorldPositionToCoordinates(physical);
 }
 
 std::span<const Coordinates> AI_Brain::TopLine() {

@@ -33,15 +33,10 @@ public:
 
     /// One fixed step of thought and steering.
     void Process();
-    /// Answers whether it chose another item.
-    bool UpdateTarget();
     /// Lower is better; infinite for an item that the snake has passed.
     float ComputeBallFitness(const BallItem& item) const;
     /// Plans for the item, unless it is out of reach or in a dead end; then for the top of the board.
-    void UpdatePath();
-    /// Answers whether the path has run out.
-    bool UpdatePathFollowing();
-    void UpdateSimulatedFinger();
+    void UpdatePath() { UpdatePath(Position_Visual()); }
 
     WorldPath ComputePathToGoal(Coordinates start, Coordinates goal);
     WorldPath ComputePathToGoals(Coordinates start, std::span<const Coordinates> goals);
@@ -74,18 +69,31 @@ private:
         bool operator==(const PlanInputs&) const = default;
     };
 
+    /// Where the head is, read once a step: thinking and steering move nothing.
+    struct Head {
+        Vec2 physical;
+        Vec2 visual;
+    };
+
     bool CanThink() const;
+    /// Answers whether it chose another item.
+    bool UpdateTarget(const Head& head);
+    void UpdatePath(Vec2 visual);
+    /// Answers whether the path has run out.
+    bool UpdatePathFollowing(const Head& head);
+    void UpdateSimulatedFinger(const Head& head);
     /// `ComputeBallFitness` from where the snake is.
     static float Fitness(const BallItem& item, Vec2 physical, Vec2 visual);
     /// Of an item at `position`, ahead of the snake.
     static float FitnessAhead(const BallItem& item, Vec2 position, Vec2 visual);
     void ForgetPlan();
-    PlanInputs CurrentPlanInputs() const;
+    PlanInputs CurrentPlanInputs(Vec2 visual) const;
     /// Leaves the plan in `computedPath`.
     void Plan(const PlanInputs& inputs);
     bool PathEndsFarFromTop() const;
-    void ReplanWhenIdle(bool replanned);
-    Coordinates OwnCell() const;
+    void ReplanWhenIdle(bool replanned, const Head& head);
+    Coordinates OwnCell() const { return OwnCell(Position_Physical()); }
+    Coordinates OwnCell(Vec2 physical) const;
     std::span<const Coordinates> TopLine();
     WorldPath ToWorld(std::optional<AStar::Path> cells);
 

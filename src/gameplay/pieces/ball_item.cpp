@@ -19,6 +19,11 @@ void BallItem::SetValue(int newValue) {
     if (std::exchange(value, newValue) != newValue) OnValueChange();
 }
 
+void BallItem::Prepare(int newValue, SkinUserBase* skin) {
+    value = newValue;
+    preparedSkin = skin;
+}
+
 void BallItem::Wake() {
     SpawnItem::Wake();
     if (!skinUser) return;
@@ -28,9 +33,13 @@ void BallItem::Wake() {
 }
 
 void BallItem::OnEnable() {
-    if (skinUser) skinUser->SetParentSkinUser(SkinManager::Instance());
+    SkinUserBase* skin = std::exchange(preparedSkin, nullptr).Get();
+    if (!skin) skin = SkinManager::Instance();
+    // A skin user that takes another parent tells of the change, which redraws the item already.
+    const bool redrawn = skinUser && skinUser->ParentSkinUser() != skin;
+    if (skinUser) skinUser->SetParentSkinUser(skin);
     BallItemManager::Instance()->Register(*this);
-    OnValueChange();
+    if (!redrawn) OnValueChange();
 }
 
 void BallItem::OnDisable() {

@@ -26,6 +26,9 @@ public:
     float Extent() const override { return top->LocalPosition().y; }
     int Value() const { return value; }
     void SetValue(int newValue);
+    /// Before its activation: the value it will show and the skin it will follow, the skin manager's when
+    /// null.
+    void Prepare(int newValue, SkinUserBase* skin);
     void Hit() { DestroyPoolInstance(); }
 
 private:
@@ -35,6 +38,7 @@ private:
     void OnValueChange();
 
     int value = 0;
+    Ref<SkinUserBase> preparedSkin;
 };
 
 /// Hands its item to the snake that enters the trigger on this object.
@@ -55,6 +59,10 @@ public:
 class BallItemFactory : public Factory<BallItemFactory, BallItem> {
 public:
     BallItem& CreateBallItem() { return Create(); }
+    /// One already showing `value` in the skin of `skin`, which spares its activation a second dressing.
+    BallItem& CreateBallItem(int value, SkinUserBase* skin) {
+        return Create([&](BallItem& item) { item.Prepare(value, skin); });
+    }
 };
 
 }  // namespace coilrun

@@ -22,6 +22,11 @@ void Ball::ForceSetValue(int newValue) {
     OnValueChange();
 }
 
+void Ball::ForceSetValue(int newValue, const BallSkinItems& items) {
+    value = newValue;
+    OnValueChange(items);
+}
+
 void Ball::SetPlace(int index) {
     place = index;
     ballImage->sortingOrder = -index;
@@ -69,10 +74,8 @@ void Ball::Kill() {
 
 void Ball::Cut() {
     if (std::exchange(killed, true)) return;
-    BallItem& item = BallItemFactory::Instance()->CreateBallItem();
-    item.SetValue(1);
+    BallItem& item = BallItemFactory::Instance()->CreateBallItem(1, SkinOverride());
     item.Object().SetPosition(Position());
-    if (item.skinUser && SkinOverride()) item.skinUser->SetParentSkinUser(SkinOverride());
     DestroyPoolInstance();
 }
 
@@ -81,9 +84,13 @@ void Ball::OverrideColor(Color color) {
 }
 
 void Ball::UpdateColor() {
-    const BallColorManager* looks = BallColorManager::Instance();
+    if (const BallColorManager* looks = BallColorManager::Instance())
+        UpdateColor(looks->FindColorItem(SkinOverride()));
+}
+
+void Ball::UpdateColor(const SkinItem_ColorBase* item) {
     const bool rainbow = FuryManager::FuryAvailable() && snake && snake->InFury();
-    if (looks && !rainbow) ballImage->color = looks->GetBallColor(value, SnakeLength(), SkinOverride());
+    if (!rainbow) ballImage->color = BallColorManager::Instance()->GetBallColor(value, SnakeLength(), item);
 }
 
 void Ball::Wake() {
@@ -105,10 +112,14 @@ void Ball::OnDestroy_Pool() {
 }
 
 void Ball::OnValueChange() {
+    OnValueChange(BallColorManager::Instance()->FindItems(SkinOverride()));
+}
+
+void Ball::OnValueChange(const BallSkinItems& items) {
     const BallColorManager& looks = *BallColorManager::Instance();
-    UpdateColor();
-    ballImage->sprite = looks.GetBallSprite(place, SnakeLength(), SkinOverride());
-    ballImage->Object().SetLocalScale(looks.GetBallScale(place, SnakeLength(), SkinOverride()));
+    UpdateColor(items.color);
+    ballImage->sprite = looks.GetBallSprite(place, SnakeLength(), items.sprite);
+    ballImage->Object().SetLocalScale(looks.GetBallScale(place, SnakeLength(), items.scale));
 }
 
 int Ball::SnakeLength() const {

@@ -9,6 +9,8 @@ namespace coilrun {
 class Ball_MovementController;
 class BallSnake;
 class Block;
+struct BallSkinItems;
+class SkinItem_ColorBase;
 class CircleCollider;
 class SkinUserBase;
 class SpriteRenderer;
@@ -26,6 +28,8 @@ public:
     void SetValue(int newValue);
     /// Refreshes the look even when the value is the same.
     void ForceSetValue(int newValue);
+    /// With its snake's skin items found already.
+    void ForceSetValue(int newValue, const BallSkinItems& items);
     /// Its index in its snake in every mode, which settles its shape and what it is drawn over.
     void SetPlace(int index);
     bool Killed() const { return killed; }
@@ -61,7 +65,9 @@ private:
     void OnEnable() override;
     void OnDestroy_Pool() override;
     void OnValueChange();
+    void OnValueChange(const BallSkinItems& items);
     void UpdateColor();
+    void UpdateColor(const SkinItem_ColorBase* item);
     int SnakeLength() const;
     SkinUserBase* SkinOverride() const;
 

@@ -20,19 +20,30 @@ Color SkinColor(Symbol itemName, int index, int count, SkinUserBase* skinOverrid
     return item ? item->GetColor(index, count) : colors::white;
 }
 
-Color BallColorManager::GetBallColor(int ballValue, int ballCount, SkinUserBase* skinOverride) const {
-    if (ColorModeManager::ModeEnabled()) return ColorModeManager::Instance()->BallColor(ballValue);
-    return SkinColor(ballColorName, ballValue, ballCount, skinOverride);
+BallSkinItems BallColorManager::FindItems(SkinUserBase* skinOverride) const {
+    return {FindColorItem(skinOverride), FindItem<SkinItem_SpriteBase>(ballColorName, skinOverride),
+            FindItem<SkinItem_FloatBase>(ballScaleName, skinOverride)};
 }
 
-Sprite BallColorManager::GetBallSprite(int ballValue, int ballCount, SkinUserBase* skinOverride) const {
-    auto* item = FindItem<SkinItem_SpriteBase>(ballColorName, skinOverride);
+const SkinItem_ColorBase* BallColorManager::FindColorItem(SkinUserBase* skinOverride) const {
+    return FindItem<SkinItem_ColorBase>(ballColorName, skinOverride);
+}
+
+Color BallColorManager::GetBallColor(int ballValue, int ballCount, SkinUserBase* skinOverride) const {
+    return GetBallColor(ballValue, ballCount, FindColorItem(skinOverride));
+}
+
+Color BallColorManager::GetBallColor(int ballValue, int ballCount, const SkinItem_ColorBase* item) const {
+    if (ColorModeManager::ModeEnabled()) return ColorModeManager::Instance()->BallColor(ballValue);
+    return item ? item->GetColor(ballValue, ballCount) : colors::white;
+}
+
+Sprite BallColorManager::GetBallSprite(int ballValue, int ballCount, const SkinItem_SpriteBase* item) const {
     const Sprite sprite = item ? item->GetSprite(ballValue, ballCount) : Sprite();
     return sprite ? sprite : Sprite::Disc();
 }
 
-float BallColorManager::GetBallScale(int ballValue, int ballCount, SkinUserBase* skinOverride) const {
-    auto* item = FindItem<SkinItem_FloatBase>(ballScaleName, skinOverride);
+float BallColorManager::GetBallScale(int ballValue, int ballCount, const SkinItem_FloatBase* item) const {
     return item ? item->GetFloat(ballValue, ballCount) : 1;
 }
 

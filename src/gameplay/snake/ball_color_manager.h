@@ -6,7 +6,17 @@
 
 namespace coilrun {
 
+class SkinItem_ColorBase;
+class SkinItem_FloatBase;
+class SkinItem_SpriteBase;
 class SkinUserBase;
+
+/// The ball items of one skin, found once to dress every ball of a snake.
+struct BallSkinItems {
+    const SkinItem_ColorBase* color = nullptr;
+    const SkinItem_SpriteBase* sprite = nullptr;
+    const SkinItem_FloatBase* scale = nullptr;
+};
 
 /// A colour item of `skinOverride`, or of the skin manager when that is null. White when there is none.
 Color SkinColor(Symbol itemName, int index, int count, SkinUserBase* skinOverride);
@@ -18,9 +28,15 @@ public:
     Symbol ballColorName = "Ball";
     Symbol ballScaleName = "BallScale";
 
+    /// The items of `skinOverride`, or of the skin manager when that is null.
+    BallSkinItems FindItems(SkinUserBase* skinOverride) const;
+    const SkinItem_ColorBase* FindColorItem(SkinUserBase* skinOverride) const;
+
     Color GetBallColor(int ballValue, int ballCount, SkinUserBase* skinOverride) const;
-    Sprite GetBallSprite(int ballValue, int ballCount, SkinUserBase* skinOverride) const;
-    float GetBallScale(int ballValue, int ballCount, SkinUserBase* skinOverride) const;
+    /// In the color mode the colour of the value, whatever the item.
+    Color GetBallColor(int ballValue, int ballCount, const SkinItem_ColorBase* item) const;
+    Sprite GetBallSprite(int ballValue, int ballCount, const SkinItem_SpriteBase* item) const;
+    float GetBallScale(int ballValue, int ballCount, const SkinItem_FloatBase* item) const;
 
 private:
     void Wake() override { ClaimInstance(); }

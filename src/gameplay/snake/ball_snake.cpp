@@ -10,11 +10,13 @@
 #include "gameplay/modes/color_mode_manager.h"
 #include "gameplay/pieces/block.h"
 #include "gameplay/snake/ball.h"
+#include "gameplay/snake/ball_color_manager.h"
 #include "gameplay/snake/ball_movement_controller.h"
 #include "gameplay/snake/ball_movement_manager.h"
 #include "gameplay/versus/placement_manager.h"
 #include "gameplay/versus/versus_mode_manager.h"
 #include "kits/haptics/haptic_feedback_manager.h"
+#include "kits/skin/skin_user.h"
 
 namespace coilrun {
 namespace {
@@ -129,11 +131,14 @@ void BallSnake::StartAt(Vec3 position) {
 }
 
 void BallSnake::Renumber() {
+    if (balls.empty()) return;
     const bool valuesAreColors = ColorModeManager::ModeEnabled();
+    // Every ball wears the same items, and dressing one changes no skin.
+    const BallSkinItems items = BallColorManager::Instance()->FindItems(skinOverride.Get());
     for (int index = 0; index < BallCount(); ++index) {
         Ball& ball = *balls[index];
         ball.SetPlace(index);
-        ball.ForceSetValue(valuesAreColors ? ball.Value() : index);
+        ball.ForceSetValue(valuesAreColors ? ball.Value() : index, items);
     }
 }
 

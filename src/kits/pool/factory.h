@@ -13,7 +13,13 @@ public:
     Ref<SceneObject> root;
 
     T& Create() {
-        T& item = this->CreatePoolInstance();
+        return Create([](T&) {});
+    }
+
+    /// Lends an item once `prepare` has set the fields that its activation hooks read.
+    template <class Prepare>
+    T& Create(Prepare&& prepare) {
+        T& item = this->CreatePoolInstance(prepare);
         item.Object().SetParent(root);
         return item;
     }

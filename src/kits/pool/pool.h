@@ -18,8 +18,15 @@ public:
 
     /// Activates a copy for the caller to place.
     T& CreatePoolInstance() {
+        return CreatePoolInstance([](T&) {});
+    }
+
+    /// Activates a copy once `prepare` has set the fields that its activation hooks read.
+    template <class Prepare>
+    T& CreatePoolInstance(Prepare&& prepare) {
         T& instance = Take();
         instance.SetPoolInstanceIsDestroyed(false);
+        prepare(instance);
         instance.Object().SetActive(true);
         return instance;
     }

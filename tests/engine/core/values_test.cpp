@@ -99,5 +99,34 @@ TEST(MathTest, ConversionsToIntSaturate) {
     EXPECT_EQ(SaturatingAdd(INT_MAX, 1), INT_MAX);
 }
 
+TEST(MathTest, FloorAndRoundAgreeWithTheLibrary) {
+    // The conversions work without the library calls; these are where a shortcut would round differently.
+    const double big = 4503599627370496.0;
+    for (const double value : {0.5,
+                               1.5,
+                               2.5,
+                               -0.5,
+                               -1.5,
+                               -2.5,
+                               0.49999999999999994,
+                               -0.49999999999999994,
+                               -0.0,
+                               -1e-300,
+                               2147483646.5,
+                               2147483647.5,
+                               -2147483648.5,
+                               -2147483647.5,
+                               big - 0.5,
+                               big + 1,
+                               -big - 1,
+                               1e30,
+                               -1e30,
+                               double(infinity)}) {
+        EXPECT_EQ(FloorToInt(value), TruncateToInt(std::floor(value))) << value;
+        EXPECT_EQ(RoundToInt(value), TruncateToInt(std::nearbyint(value))) << value;
+    }
+    EXPECT_EQ(FloorToInt(std::nan("")), 0);
+}
+
 }  // namespace
 }  // namespace coilrun

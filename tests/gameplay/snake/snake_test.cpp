@@ -87,6 +87,36 @@ TEST_F(SnakeTest, CuttingBurstsTheBallAndLeavesThoseBehindItAsItems) {
     EXPECT_EQ(player.SnakeScore(), -3);
 }
 
+TEST_F(SnakeTest, ACutBallsItemWearsItsSnakesSkinAndAPickupLaterTheGames) {
+    auto& skin = Make<Skin>();
+    auto& red = skin.Object().Add<SkinItem_Color>();
+    red.skinItemName = "Ball";
+    red.color = colors::red;
+    auto& rivalSkin = Make<SkinUserSimple>();
+    rivalSkin.skins.resize(1);
+    rivalSkin.SetSkin(0, &skin);
+    player.skinOverride = rivalSkin;
+    player.startBallCount = 6;
+    Load("Versus");
+    const auto shows = [](const BallItem& item, const char* text, Color color) {
+        EXPECT_EQ(item.valueTextComponent->Text(), text);
+        EXPECT_EQ(item.BallImage->color, color);
+    };
+    // The same pooled copy each time, so that nothing of one use shows in the next.
+    player.Cut(*player.Balls()[4]);
+    BallItem& cut = *items.BallItems()[0];
+    shows(cut, "1", colors::red);
+    cut.Hit();
+    BallItem& pickup = BallItemFactory::Instance()->CreateBallItem();
+    pickup.SetValue(3);
+    ASSERT_EQ(&pickup, &cut);
+    shows(pickup, "3", colors::white);
+    pickup.Hit();
+    player.Cut(*player.Balls()[2]);
+    ASSERT_EQ(items.BallItems().size(), 1U);
+    shows(*items.BallItems()[0], "1", colors::red);
+}
+
 TEST_F(SnakeTest, AnyAmountGivesASnakeThatCanBePlayed) {
     Load();
     for (const auto& [amount, count] : {std::pair(-7, 1), {0, 1}, {INT_MAX, BallSnake::maxBallCount}}) {

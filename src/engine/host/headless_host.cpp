@@ -21,6 +21,7 @@ void HeadlessHost::PollInput(std::vector<InputEvent>& events) {
 }
 
 std::optional<Bitmap> HeadlessHost::RasteriseSvg(std::string_view, glm::ivec2 size) {
+    ++svgsRasterised;
     return Bitmap{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
 }
 

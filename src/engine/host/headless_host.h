@@ -44,6 +44,8 @@ public:
     int movesToBackground = 0;
     int targetFrameRate = 0;
     bool textInput = false;
+    /// Documents drawn, on whichever thread.
+    std::atomic<int> svgsRasterised = 0;
 
     double SteadySeconds() const override { return steadySeconds; }
     WallTime WallClock() const override { return wallClock; }

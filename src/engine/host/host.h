@@ -74,7 +74,8 @@ public:
     /// A frame that nobody will see is not drawn.
     virtual bool WantsPicture() const = 0;
     virtual void Present(const Picture& picture) = 0;
-    /// Draws an SVG document at exactly that size, with straight alpha; nothing when it is broken.
+    /// Draws an SVG document at exactly that size, with straight alpha; nothing when it is broken. It may be
+    /// called from any thread, for art drawn ahead of its use.
     virtual std::optional<Bitmap> RasteriseSvg(std::string_view svg, glm::ivec2 size) = 0;
 
     /// Plays what `feed` gives until it is replaced; an empty feed stops the sound.

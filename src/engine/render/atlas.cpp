@@ -15,6 +15,11 @@ std::uint64_t CellKey(Symbol name, std::uint64_t a, std::uint64_t b) {
     return std::uint64_t{name.Id()} << 42 | a << 21 | b;
 }
 
+/// The shapes that are drawn here rather than from a document.
+bool IsShape(Sprite sprite) {
+    return sprite == Sprite::Solid() || sprite == Sprite::Disc();
+}
+
 Bitmap DrawShape(glm::ivec2 size, bool round) {
     Bitmap bitmap{size};
     const Vec2 centre = Vec2(size) / 2.0f;
@@ -75,9 +80,25 @@ Bitmap PadAndPremultiply(const Bitmap& source) {
 }  // namespace
 
 const Atlas::Cell& Atlas::SpriteCell(Sprite sprite, glm::ivec2 size) {
-    const auto [entry, added] = sprites.try_emplace(CellKey(sprite.Name(), size.x, size.y));
-    if (added) entry->second = Place(Rasterise(sprite, size));
+    const std::uint64_t key = CellKey(sprite.Name(), size.x, size.y);
+    const auto [entry, added] = sprites.try_emplace(key);
+    if (added) entry->second = Place(Rasterise(sprite, size, key));
     return entry->second;
+}
+
+void Atlas::Prepare(std::span<const Sprite> wanted, std::span<const glm::ivec2> sizes) {
+    std::vector<PreparedArt::Wanted> work;
+    for (const Sprite sprite : wanted) {
+        if (IsShape(sprite)) continue;
+        std::optional<std::string> svg;
+        for (const glm::ivec2 size : sizes) {
+            const std::uint64_t key = CellKey(sprite.Name(), size.x, size.y);
+            if (sprites.contains(key) || prepared.Promised(key)) continue;
+            if (!svg && !(svg = ArtOf(sprite))) break;
+            work.push_back({key, *svg, size});
+        }
+    }
+    prepared.Start(Host::Current(), std::move(work));
 }
 
 const Atlas::Cell& Atlas::GlyphCell(Font font, char32_t character, float pixelSize, float growth) {
@@ -108,17 +129,22 @@ void Atlas::Reset(glm::ivec2 newSize) {
     overflowed = false;
 }
 
-Bitmap Atlas::Rasterise(Sprite sprite, glm::ivec2 size) {
-    if (sprite == Sprite::Solid() || sprite == Sprite::Disc())
-        return DrawShape(size, sprite == Sprite::Disc());
-    if (reportedBroken.contains(sprite.Name())) return {};
-    if (const std::optional<std::string> svg = Resources::Read(sprite.AssetPath())) {
-        if (std::optional<Bitmap> bitmap = Host::Current().RasteriseSvg(*svg, size))
-            return std::move(*bitmap);
-        Log::Error("The asset {} is not a readable SVG picture.", sprite.AssetPath());
-    }
+Bitmap Atlas::Rasterise(Sprite sprite, glm::ivec2 size, std::uint64_t key) {
+    if (IsShape(sprite)) return DrawShape(size, sprite == Sprite::Disc());
+    if (std::optional<Bitmap> ready = prepared.Take(key)) return std::move(*ready);
+    const std::optional<std::string> svg = ArtOf(sprite);
+    if (!svg) return {};
+    if (std::optional<Bitmap> bitmap = Host::Current().RasteriseSvg(*svg, size)) return std::move(*bitmap);
+    Log::Error("The asset {} is not a readable SVG picture.", sprite.AssetPath());
     reportedBroken.insert(sprite.Name());
     return {};
+}
+
+std::optional<std::string> Atlas::ArtOf(Sprite sprite) {
+    if (reportedBroken.contains(sprite.Name())) return std::nullopt;
+    std::optional<std::string> svg = Resources::Read(sprite.AssetPath());
+    if (!svg) reportedBroken.insert(sprite.Name());
+    return svg;
 }
 
 Atlas::Cell Atlas::Place(const Bitmap& bitmap, Vec2 offset) {

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/host/picture.h"
 #include "engine/render/font.h"
+#include "engine/render/prepared_art.h"
 #include "engine/render/sprite.h"
 
 namespace coilrun {
@@ -24,6 +27,9 @@ public:
     };
 
     const Cell& SpriteCell(Sprite sprite, glm::ivec2 size);
+    /// Rasterises the sprites at those sizes on a thread of their own; each cell is still placed at its first
+    /// use, which then finds its bitmap drawn. What has a cell already is left out.
+    void Prepare(std::span<const Sprite> sprites, std::span<const glm::ivec2> sizes);
     /// `growth` thickens the glyph by that many pixels on every side.
     const Cell& GlyphCell(Font font, char32_t character, float pixelSize, float growth);
 
@@ -47,7 +53,9 @@ private:
         int width;
     };
 
-    Bitmap Rasterise(Sprite sprite, glm::ivec2 size);
+    Bitmap Rasterise(Sprite sprite, glm::ivec2 size, std::uint64_t key);
+    /// The sprite's document, or nothing for art that is missing, which is reported once.
+    std::optional<std::string> ArtOf(Sprite sprite);
     Cell Place(const Bitmap& bitmap, Vec2 offset = {});
     int HeightUsed() const;
     /// The lowest place where a cell of that size fits under the skyline, which it then takes.
@@ -58,6 +66,8 @@ private:
     std::unordered_map<std::uint64_t, Cell> sprites;
     std::unordered_map<std::uint64_t, Cell> glyphs;
     std::unordered_set<Symbol> reportedBroken;
+    /// Kept through a `Reset`, as a bitmap does not depend on where its cell goes.
+    PreparedArt prepared;
     std::vector<Span> skyline;
     std::vector<Picture::AtlasPatch> patches;
     glm::ivec2 extent{};

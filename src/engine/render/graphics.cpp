@@ -46,14 +46,47 @@ struct Workspace {
         picture.vertices.reserve(1 << 14);
         picture.indices.reserve(1 << 16);
         visible.reserve(1 << 10);
+        laidOut.reserve(1 << 10);
+        starts.reserve(1 << 10);
     }
 
     Picture picture;
     Atlas atlas;
     std::vector<Visible> visible;
+    /// For sorting `visible`.
+    std::vector<Visible> laidOut;
+    std::vector<std::uint32_t> starts;
 };
 
 LaunchState<Workspace> workspace;
+
+/// Sorts the renderers by laying them out in the last picture's order and moving the few that changed place:
+/// from one picture to the next, most keep theirs. Where too many did, it sorts afresh.
+void SortAsBefore(std::vector<Visible>& visible) {
+    const std::uint32_t count = static_cast<std::uint32_t>(visible.size());
+    const auto before = [count](const Visible& entry) {
+        return std::min(entry.renderer->lastDrawnAt, count);
+    };
+    // Counted out by their places before, those without one at the end.
+    std::vector<std::uint32_t>& starts = workspace->starts;
+    starts.assign(count + 2, 0);
+    for (const Visible& entry : visible) ++starts[before(entry) + 2];
+    for (std::uint32_t place = 2; place < count + 2; ++place) starts[place] += starts[place - 1];
+    std::vector<Visible>& laidOut = workspace->laidOut;
+    laidOut.resize(count, visible.front());
+    for (const Visible& entry : visible) laidOut[starts[before(entry) + 1]++] = entry;
+
+    std::size_t moves = 0;
+    const std::size_t allowed = 8 * static_cast<std::size_t>(count);
+    for (auto next = laidOut.begin() + 1; next < laidOut.end() && moves <= allowed; ++next) {
+        const Visible entry = *next;
+        auto place = next;
+        for (; place != laidOut.begin() && entry < *(place - 1); --place, ++moves) *place = *(place - 1);
+        *place = entry;
+    }
+    visible.swap(laidOut);
+    if (moves > allowed) std::sort(visible.begin(), visible.end());
+}
 
 /// Without a camera, a world unit is a pixel.
 void PaintScene(Painter& painter, Scene& scene, const Camera* camera) {
@@ -63,7 +96,9 @@ void PaintScene(Painter& painter, Scene& scene, const Camera* camera) {
     scene.Service<ActiveList<Renderer>>().ForEach([&](Renderer& renderer) {
         if (renderer.MayShowIn(view)) visible.emplace_back(renderer);
     });
-    std::sort(visible.begin(), visible.end());
+    if (!visible.empty()) SortAsBefore(visible);
+    for (std::uint32_t place = 0; place < visible.size(); ++place)
+        visible[place].renderer->lastDrawnAt = place;
 
     const Affine worldToScreen = camera ? camera->WorldToScreen() : Affine{};
     const float pixelsPerUnit = camera ? camera->PixelsPerUnit() : 1;
@@ -140,6 +175,13 @@ const Picture& Graphics::Compose() {
     if (atlas.Overflowed()) MakeRoom();
     picture.atlasSize = atlas.Size();
     return picture;
+}
+
+void Graphics::Prepare(std::span<const Sprite> sprites, Vec2 size) {
+    // Nothing is drawn for a host that shows no picture.
+    if (!Host::Current().WantsPicture()) return;
+    const Camera* camera = Camera::Main();
+    workspace->atlas.Prepare(sprites, Painter::RasterSizes(size, camera ? camera->PixelsPerUnit() : 1));
 }
 
 void Graphics::Present() {

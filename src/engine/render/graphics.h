@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "engine/host/picture.h"
+#include "engine/render/sprite.h"
 
 namespace coilrun {
 
@@ -11,6 +14,9 @@ public:
     static const Picture& Compose();
     /// Composes the frame and hands it to the host.
     static void Present();
+    /// Has sprites that the main camera will show `size` units big rasterised on a thread of their own, at
+    /// every scale that they may be drawn at, so that the frame that first shows one does not wait for it.
+    static void Prepare(std::span<const Sprite> sprites, Vec2 size);
 };
 
 }  // namespace coilrun

@@ -11,6 +11,8 @@ namespace coilrun {
 namespace {
 
 constexpr float largestRaster = 640;
+/// Art is rasterised at half, one or two times its pixels a unit, whichever is nearest what it is shown at.
+constexpr std::array<float, 3> rasterSteps{0.5f, 1, 2};
 constexpr Rect wholeSprite{0, 0, 1, 1};
 
 /// Whole pixels, without letting rounding noise add one.
@@ -233,7 +235,14 @@ void Painter::DrawLine(Vec2 fromPixel, Vec2 toPixel, Color color) {
 
 float Painter::RasterScale(const Affine& toScreen) const {
     const float stretch = toScreen.Scale() / pixelsPerUnit;
-    return pixelsPerUnit * (stretch < 0.55f ? 0.5f : stretch < 1.35f ? 1.0f : 2.0f);
+    return pixelsPerUnit * rasterSteps[stretch < 0.55f ? 0 : stretch < 1.35f ? 1 : 2];
+}
+
+std::array<glm::ivec2, 3> Painter::RasterSizes(Vec2 size, float pixelsPerUnit) {
+    std::array<glm::ivec2, 3> sizes;
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        sizes[i] = RasterSize(glm::abs(size) * (pixelsPerUnit * rasterSteps[i]));
+    return sizes;
 }
 
 /// With y running up the sprite; an empty rectangle when there is nothing to draw.

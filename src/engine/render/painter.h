@@ -67,6 +67,10 @@ public:
 
     Painter(Picture& picture, Atlas& atlas);
 
+    /// The sizes in pixels that a sprite `size` units big is rasterised at, where a unit covers that many
+    /// pixels: one for each scale that a transform may take it to.
+    static std::array<glm::ivec2, 3> RasterSizes(Vec2 size, float pixelsPerUnit);
+
     /// How many pixels one unscaled unit covers in what follows. Art is rasterised for that, and then
     /// stretched, so that a scale animation does not fill the atlas.
     void SetPixelsPerUnit(float value) { pixelsPerUnit = value; }

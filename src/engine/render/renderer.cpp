@@ -9,7 +9,6 @@ namespace coilrun {
 namespace {
 
 struct SortingLayers {
-    static constexpr int defaultIndex = 1;
     std::vector<Symbol> names{"Background", "Default", "UI"};
 };
 
@@ -22,9 +21,13 @@ void Renderer::AddSortingLayer(Symbol name) {
 }
 
 int Renderer::SortingLayerIndex() const {
+    if (sortingLayer == foundLayer) return foundLayerIndex;
     const std::vector<Symbol>& names = layers->names;
     const auto layer = std::ranges::find(names, sortingLayer);
-    return layer == names.end() ? SortingLayers::defaultIndex : static_cast<int>(layer - names.begin());
+    if (layer == names.end()) return defaultLayerIndex;
+    foundLayer = sortingLayer;
+    foundLayerIndex = static_cast<int>(layer - names.begin());
+    return foundLayerIndex;
 }
 
 Material& Renderer::OwnMaterial() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -30,6 +32,9 @@ public:
     Symbol sortingLayer = "Default";
     int sortingOrder = 0;
 
+    /// The place of "Default".
+    static constexpr int defaultLayerIndex = 1;
+
     static void AddSortingLayer(Symbol name);
     int SortingLayerIndex() const;
 
@@ -40,6 +45,10 @@ public:
     Material& OwnMaterial();
     /// The material as it is drawn, for reading.
     const Material& Surface() const;
+
+    /// Its place in the last picture's order of drawing, from which the next picture's sort sets out; a
+    /// renderer that has not been drawn yet starts from the end.
+    std::uint32_t lastDrawnAt = std::numeric_limits<std::uint32_t>::max();
 
     /// Whether anything of it may lie inside these world bounds.
     virtual bool MayShowIn(const Rect& /*view*/) const { return true; }
@@ -54,6 +63,10 @@ protected:
 
 private:
     std::shared_ptr<Material> material;
+    /// The last sorting layer found among the layers, and its place there, which stays as layers are only
+    /// ever added at the end.
+    mutable Symbol foundLayer;
+    mutable int foundLayerIndex = defaultLayerIndex;
 };
 
 }  // namespace coilrun

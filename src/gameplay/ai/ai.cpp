@@ -3,10 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sprite_renderer.h"
 #include "gameplay/ai/ai_manager.h"
 #include "gameplay/board/spawner.h"
+#include "gameplay/snake/ball.h"
+#include "gameplay/snake/ball_color_manager.h"
 #include "gameplay/snake/ball_snake.h"
 #include "gameplay/versus/placement_manager.h"
+#include "gameplay/versus/versus_mode_manager.h"
+#include "kits/skin/skin.h"
 #include "kits/skin/skin_user.h"
 
 namespace coilrun {
@@ -52,6 +58,19 @@ void AI_SelectSkin::OnEnable() {
         if (isCandidate(skin) && skipped-- == 0)
             return ai->snake->skinOverride->SetSkin(SkinManager::snakeLayer, skin);
     }
+}
+
+void AI_PrepareSkins::OnGameStart() {
+    // A skin lists a few sprites at most, so snakes this long show every one of them.
+    constexpr int longest = 16;
+    if (!VersusModeManager::ModeEnabled()) return;
+    std::vector<Sprite> sprites;
+    for (const Skin* skin : snakeSkins->skins) {
+        for (const Sprite sprite : BallColorManager::Instance()->BallSprites(*skin, longest)) {
+            if (std::ranges::find(sprites, sprite) == sprites.end()) sprites.push_back(sprite);
+        }
+    }
+    Graphics::Prepare(sprites, BallFactory::Instance()->model->ballImage->size);
 }
 
 }  // namespace coilrun

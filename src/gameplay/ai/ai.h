@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "framework/game/game_behaviour.h"
 #include "gameplay/snake/input_base.h"
 #include "kits/pool/factory.h"
 
@@ -55,6 +56,16 @@ public:
 
 private:
     void OnEnable() override;
+};
+
+/// When a game of Versus starts, has the balls of every snake skin rasterised on a thread of their own, so
+/// that no frame waits for the art of a rival that it shows for the first time.
+class AI_PrepareSkins : public GameBehaviour {
+public:
+    Ref<SkinList> snakeSkins;
+
+private:
+    void OnGameStart() override;
 };
 
 }  // namespace coilrun

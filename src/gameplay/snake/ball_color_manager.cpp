@@ -1,5 +1,7 @@
 #include "gameplay/snake/ball_color_manager.h"
 
+#include <algorithm>
+
 #include "gameplay/modes/color_mode_manager.h"
 #include "kits/skin/skin_items.h"
 #include "kits/skin/skin_user.h"
@@ -41,6 +43,18 @@ Color BallColorManager::GetBallColor(int ballValue, int ballCount, const SkinIte
 Sprite BallColorManager::GetBallSprite(int ballValue, int ballCount, const SkinItem_SpriteBase* item) const {
     const Sprite sprite = item ? item->GetSprite(ballValue, ballCount) : Sprite();
     return sprite ? sprite : Sprite::Disc();
+}
+
+std::vector<Sprite> BallColorManager::BallSprites(const Skin& skin, int longest) const {
+    const auto* item = skin.GetSkinItem<SkinItem_SpriteBase>(ballColorName);
+    std::vector<Sprite> sprites;
+    for (int count = 1; count <= longest; ++count) {
+        for (int place = 0; place < count; ++place) {
+            const Sprite sprite = GetBallSprite(place, count, item);
+            if (std::ranges::find(sprites, sprite) == sprites.end()) sprites.push_back(sprite);
+        }
+    }
+    return sprites;
 }
 
 float BallColorManager::GetBallScale(int ballValue, int ballCount, const SkinItem_FloatBase* item) const {

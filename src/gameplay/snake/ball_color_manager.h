@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/color.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/singleton.h"
@@ -9,6 +11,7 @@ namespace coilrun {
 class SkinItem_ColorBase;
 class SkinItem_FloatBase;
 class SkinItem_SpriteBase;
+class Skin;
 class SkinUserBase;
 
 /// The ball items of one skin, found once to dress every ball of a snake.
@@ -37,6 +40,8 @@ public:
     Color GetBallColor(int ballValue, int ballCount, const SkinItem_ColorBase* item) const;
     Sprite GetBallSprite(int ballValue, int ballCount, const SkinItem_SpriteBase* item) const;
     float GetBallScale(int ballValue, int ballCount, const SkinItem_FloatBase* item) const;
+    /// Every sprite that the balls of a snake in that skin may wear, at any length up to `longest`.
+    std::vector<Sprite> BallSprites(const Skin& skin, int longest) const;
 
 private:
     void Wake() override { ClaimInstance(); }

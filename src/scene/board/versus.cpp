@@ -91,7 +91,9 @@ AI& RivalModel(SceneObject& pools, const SceneSkins& skins) {
 
 void BuildVersus(const Stage& stage, const SceneSkins& skins, const Board& board) {
     stage.System("Versus mode").Add<VersusModeManager>().skin = skins.library.Get("NormalRules");
-    TuneRivals(stage.System("Rivals").Add<AIManager>());
+    SceneObject& rivals = stage.System("Rivals");
+    TuneRivals(rivals.Add<AIManager>());
+    rivals.Add<AI_PrepareSkins>().snakeSkins = skins.library.List("snakes");
     stage.System("Placements").Add<PlacementManager>();
     stage.System("Names").Add<UsernameManager>().botsUsernames = BotNames();
 

@@ -1,7 +1,12 @@
 #include "engine/render/graphics.h"
 
+#include <chrono>
+#include <random>
+#include <thread>
+
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
+#include "engine/render/prepared_art.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/canvas.h"
@@ -39,6 +44,15 @@ protected:
     Camera& camera = Make<Camera>();
 };
 
+/// Waits a few seconds at most for another thread to make it so.
+bool Eventually(const std::function<bool()>& done) {
+    for (int wait = 0; wait < 5000; ++wait) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
 TEST_F(GraphicsTest, CameraConvertsBothWays) {
     camera.Object().SetPosition({0, 100, -10});
     EXPECT_LT(glm::distance(camera.WorldToScreenPoint({5.4f, 100, 0}), Vec3(1080, 960, 10)), 0.01f);
@@ -58,6 +72,41 @@ TEST_F(GraphicsTest, DrawsWhatIsInViewByLayerThenOrderInOneCall) {
     RunFrames();
     EXPECT_THAT(SquaresDrawn(), ElementsAre(4, 3, 2, 1));
     EXPECT_EQ(Graphics::Compose().batches.size(), 1);
+}
+
+TEST_F(GraphicsTest, TheOrderOfDrawingFollowsEveryChangeFromOnePictureToTheNext) {
+    std::vector<SpriteRenderer*> squares;
+    for (int red = 0; red < 60; ++red) squares.push_back(&Square(red));
+    std::mt19937 random(7);
+    for (int frame = 0; frame < 40; ++frame) {
+        // Mostly a few changes, as in play, and now and then a shuffle of them all.
+        const int changes = frame % 10 == 9 ? 60 : frame % 4;
+        for (int change = 0; change < changes; ++change) {
+            SpriteRenderer& square = *squares[random() % squares.size()];
+            square.sortingOrder = static_cast<int>(random() % 8);
+            square.SetEnabled(random() % 5 != 0);
+        }
+        std::vector<int> expected;
+        for (int red = 0; red < 60; ++red) {
+            if (squares[red]->Enabled()) expected.push_back(red);
+        }
+        std::ranges::stable_sort(expected, {}, [&](int red) { return squares[red]->sortingOrder; });
+        RunFrames();
+        ASSERT_EQ(SquaresDrawn(), expected) << frame;
+    }
+}
+
+TEST_F(GraphicsTest, ARendererOnALayerAddedLaterIsDrawnOnItFromThen) {
+    Square(1).sortingLayer = "UI";
+    SpriteRenderer& late = Square(2);
+    late.sortingLayer = "Late";
+    Square(3);
+    RunFrames();
+    EXPECT_THAT(SquaresDrawn(), ElementsAre(2, 3, 1));
+    Renderer::AddSortingLayer("Late");
+    EXPECT_THAT(SquaresDrawn(), ElementsAre(3, 1, 2));
+    late.sortingLayer = "Background";
+    EXPECT_THAT(SquaresDrawn(), ElementsAre(2, 3, 1));
 }
 
 TEST_F(GraphicsTest, AGameThatAScreenHidesIsNotDrawn) {
@@ -96,6 +145,8 @@ TEST_F(GraphicsTest, AGameThatAScreenHidesIsNotDrawn) {
 }
 
 TEST_F(GraphicsTest, AMissingSpriteIsNamedOnceAndTheRestIsDrawn) {
+    host.wantsPicture = true;
+    Graphics::Prepare(std::array{Sprite("nowhere")}, Vec2(1));
     Square(1).sprite = Sprite("nowhere");
     Square(2);
     RunFrames();
@@ -171,6 +222,72 @@ TEST_F(GraphicsTest, ACellSpansItsPixelsInAnAtlasOfAnyShape) {
         const Rect uv = atlas.SpriteCell(Sprite::Disc(), {100, 60}).uv;
         EXPECT_EQ(glm::abs(uv.Size()) * Vec2(atlasSize), Vec2(100, 60)) << atlasSize.x;
     }
+}
+
+TEST_F(GraphicsTest, ArtPreparedAheadIsDrawnOnceAtEveryScaleAndTakenAtItsFirstUse) {
+    WriteAsset("art/shape.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+    const std::array shape{Sprite("shape")};
+    RunFrames();
+    // Nothing is drawn ahead for a host that shows no picture.
+    Graphics::Prepare(shape, Vec2(1));
+    host.wantsPicture = true;
+    Graphics::Prepare(shape, Vec2(1));
+    ASSERT_TRUE(Eventually([&] { return host.svgsRasterised == 3; }));
+
+    // Its first use finds it drawn, so it needs its document no more.
+    std::filesystem::remove(folder.Path() / "assets/art/shape.svg");
+    Square(1).sprite = shape[0];
+    RunFrames();
+    EXPECT_THAT(SquaresDrawn(), ElementsAre(1));
+    Graphics::Prepare(shape, Vec2(1));
+    RunFrames();
+    EXPECT_EQ(host.svgsRasterised, 3);
+}
+
+/// Draws a document as a bitmap whose red is the document's length, when it is not "broken".
+class SlowHost : public HeadlessHost {
+public:
+    std::optional<Bitmap> RasteriseSvg(std::string_view svg, glm::ivec2 size) override {
+        std::this_thread::sleep_for(delay);
+        ++svgsRasterised;
+        if (svg == "broken") return std::nullopt;
+        const Pixel red{static_cast<std::uint8_t>(svg.size()), 0, 0, 255};
+        return Bitmap{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y, red)};
+    }
+
+    std::chrono::milliseconds delay{0};
+};
+
+TEST(PreparedArtTest, EachBitmapIsHandedOverOnceAndBrokenArtAsNothing) {
+    SlowHost host;
+    PreparedArt art;
+    art.Start(host, {{1, "good", {2, 3}}, {2, "broken", {2, 3}}});
+    EXPECT_TRUE(art.Promised(1));
+    EXPECT_TRUE(art.Promised(2));
+    EXPECT_FALSE(art.Promised(3));
+
+    std::optional<Bitmap> taken;
+    ASSERT_TRUE(Eventually([&] { return (taken = art.Take(1)).has_value(); }));
+    EXPECT_EQ(taken->size, glm::ivec2(2, 3));
+    EXPECT_EQ(taken->pixels.at(5).r, 4);
+    EXPECT_FALSE(art.Take(1));
+    EXPECT_FALSE(art.Promised(1));
+    EXPECT_FALSE(art.Take(2));
+    EXPECT_FALSE(art.Promised(2));
+}
+
+TEST(PreparedArtTest, WhatIsStillBeingDrawnIsGivenUpWithIt) {
+    SlowHost host;
+    host.delay = std::chrono::milliseconds(20);
+    const auto started = std::chrono::steady_clock::now();
+    {
+        PreparedArt art;
+        std::vector<PreparedArt::Wanted> wanted;
+        for (std::uint64_t key = 0; key < 200; ++key) wanted.push_back({key, "art", {1, 1}});
+        art.Start(host, std::move(wanted));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_LT(host.svgsRasterised, 200);
 }
 
 TEST_F(GraphicsTest, ATextsRimFadesWithIt) {

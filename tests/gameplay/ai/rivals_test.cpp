@@ -1,7 +1,10 @@
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "engine/core/time.h"
 #include "gameplay/ai/rival_fixture.h"
+#include "kits/skin/skin_items.h"
 
 namespace coilrun {
 namespace {
@@ -90,6 +93,31 @@ TEST_F(SpawnTest, ARivalWearsAnySkinButThePlayers) {
         ai.DestroyPoolInstance();
     }
     EXPECT_EQ(worn, (std::set<const Skin*>{list.skins[0], list.skins[2]}));
+}
+
+TEST_F(SpawnTest, AGameOfVersusHasTheBallsOfEverySkinDrawnAheadAtEveryScale) {
+    for (const char* name : {"a", "b"})
+        WriteAsset(fmt::format("art/balls/{}.svg", name), R"(<svg xmlns="http://www.w3.org/2000/svg"/>)");
+    auto& list = Make<SkinList>();
+    list.skins = {Make<Skin>(), Make<Skin>(), Make<Skin>()};
+    auto& sequence = list.skins[0]->Object().Add<SkinItem_SpriteSequence>();
+    sequence.skinItemName = "Ball";
+    sequence.sprites = {Sprite("balls/a"), Sprite("balls/b")};
+    auto& single = list.skins[1]->Object().Add<SkinItem_Sprite>();
+    single.skinItemName = "Ball";
+    single.sprite = Sprite("balls/b");
+    // The third has plain discs, which are drawn in no time.
+    Make<AI_PrepareSkins>().snakeSkins = list;
+    host.wantsPicture = true;
+
+    Play("Versus");
+    // Two documents at three scales each, while the frames go on.
+    for (int wait = 0; wait < 5000 && host.svgsRasterised < 6; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    game.Restart();
+    Play("Versus");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(host.svgsRasterised, 6);
 }
 
 /// The grid holds the lines 0 to 6, and the player is out of the way.

@@ -70,11 +70,11 @@ void SortAsBefore(std::vector<Visible>& visible) {
     // Counted out by their places before, those without one at the end.
     std::vector<std::uint32_t>& starts = workspace->starts;
     starts.assign(count + 2, 0);
-    for (const Visible& entry : visible) ++starts[before(entry) + 2];
-    for (std::uint32_t place = 2; place < count + 2; ++place) starts[place] += starts[place - 1];
+    for (const Visible& entry : visible) ++starts[before(entry) + 1];
+    for (std::uint32_t place = 1; place < count + 2; ++place) starts[place] += starts[place - 1];
     std::vector<Visible>& laidOut = workspace->laidOut;
     laidOut.resize(count, visible.front());
-    for (const Visible& entry : visible) laidOut[starts[before(entry) + 1]++] = entry;
+    for (const Visible& entry : visible) laidOut[starts[before(entry)]++] = entry;
 
     std::size_t moves = 0;
     const std::size_t allowed = 8 * static_cast<std::size_t>(count);
